@@ -5,6 +5,7 @@
 #include "app/twips_layout.h"
 #include "lookup/units.h"
 #include "resources/art.h"
+#include "tables/syllables.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,33 +34,6 @@ QFrame* makeLine(QWidget* parent, QFrame::Shape shape)
 const QStringList StrokeSymbols = {QStringLiteral("一"), QStringLiteral("丨"), QStringLiteral("丿"),
                                    QStringLiteral("丶"), QStringLiteral("乙")};
 
-const char* const Syllables =
-    "a ai an ang ao "
-    "ba bai ban bang bao bei ben beng bi bian biao bie bin bing bo bu "
-    "ca cai can cang cao ce cen ceng cha chai chan chang chao che chen cheng chi chong chou chu chuai chuan "
-    "chuang chui chun chuo ci cong cou cu cuan cui cun cuo "
-    "da dai dan dang dao de deng di dia dian diao die ding diu dong dou du duan dui dun duo "
-    "e ei en er "
-    "fa fan fang fei fen feng fou fu "
-    "ga gai gan gang gao ge gei gen geng gong gou gu gua guai guan guang gui gun guo "
-    "ha hai han hang hao he hei hen heng hong hou hu hua huai huan huang hui hun huo "
-    "ji jia jian jiang jiao jie jin jing jiong jiu ju juan jue jun "
-    "ka kai kan kang kao ke ken keng kong kou ku kua kuai kuan kuang kui kun kuo "
-    "la lai lan lang lao le lei leng li lia lian liang liao lie lin ling liu long lou lu luan lue lun luo "
-    "m ma mai man mang mao me mei men meng mi mian miao mie min ming miu mo mou mu "
-    "na nai nan nang nao ne nei nen neng ng ni nian niang niao nie nin ning niu nong nou nu nuan nue nuo "
-    "o ou "
-    "pa pai pan pang pao pei pen peng pi pian piao pie pin ping po pou pu "
-    "qi qia qian qiang qiao qie qin qing qiong qiu qu quan que qun "
-    "ran rang rao re ren reng ri rong rou ru ruan rui run ruo "
-    "sa sai san sang sao se sen seng sha shai shan shang shao she shen sheng shi shou shu shua shuai shuan "
-    "shuang shui shun shuo si song sou su suan sui sun suo "
-    "ta tai tan tang tao te teng ti tian tiao tie ting tong tou tu tuan tui tun tuo "
-    "wa wai wan wang wei wen weng wo wu "
-    "xi xia xian xiang xiao xie xin xing xiong xiu xu xuan xue xun "
-    "ya yan yang yao ye yi yin ying yo yong you yu yuan yue yun "
-    "za zai zan zang zao ze zei zen zeng zha zhai zhan zhang zhao zhe zhen zheng zhi zhong zhou zhu zhua "
-    "zhuai zhuan zhuang zhui zhun zhuo zi zong zou zu zuan zui zun zuo";
 
 } // namespace
 
@@ -203,7 +177,7 @@ void Form11::startUp(const TableTexts& tables)
         Combo[i]->addItem(QStringLiteral(" "));
     for (QComboBox* chooser : Combo)
         chooser->setEditText(QStringLiteral(" "));
-    for (const QString& syllable : QString::fromLatin1(Syllables).split(u' ', Qt::SkipEmptyParts))
+    for (const QString& syllable : chooserSyllables())
         Combo6->addItem(syllable);
 
     Label5->move(Label10->x() + twipsToPixels(20), Label10->y() + twipsToPixels(20));
