@@ -2,11 +2,13 @@
 // the outline package's strokes where the package has the character.
 #include "tools/data/source_loader.h"
 #include "tools/pictures/extraction_check.h"
+#include "tools/pictures/part_transfer.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QCoreApplication>
+#include <QPainter>
 #include <algorithm>
 #include <cstdio>
 
@@ -44,6 +46,72 @@ int drawnCuts(const lumbrell::data::SourceSet& set, const lumbrell::data::FontGl
     return 0;
 }
 
+// The strokes carried over from parts laid over the glyph: the glyph grey,
+// each stroke outlined in a colour of its own with its centre line.
+QImage pictureOfParts(const QPainterPath& glyph, const lumbrell::data::StrokeOutlines& strokes)
+{
+    constexpr int Side = 512;
+    QImage image(Side, Side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(Side / 1024.0, Side / 1024.0);
+    p.fillPath(glyph, QColor(200, 200, 200));
+    for (size_t k = 0; k < strokes.outlines.size(); ++k) {
+        const QColor colour = QColor::fromHsv(int(k * 137 % 360), 200, 200);
+        p.setPen(QPen(colour, 4));
+        p.setBrush(QColor(colour.red(), colour.green(), colour.blue(), 60));
+        p.drawPath(strokes.outlines[k]);
+        p.setPen(QPen(colour.darker(), 3, Qt::DashLine));
+        p.drawPolyline(strokes.medians[k]);
+    }
+    return image;
+}
+
+// Draws each character from parts of the outlined characters (never
+// itself) over its AR PL UKai glyph into folder/parts-<character>.png and
+// prints where the parts came from and how they fit; 1 when one cannot be written.
+int drawnParts(const lumbrell::data::SourceSet& set, const lumbrell::data::FontGlyphs& kai,
+               const QHash<QString, lumbrell::data::PackageMarking>& marking, const QString& characters,
+               const QString& folder)
+{
+    using namespace lumbrell::data;
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "lumbrell-stroke-check: %s: cannot be made\n", qPrintable(folder));
+        return 1;
+    }
+    PartLibrary library;
+    for (const CharEntry& entry : set.chars) {
+        StrokeOutlines drawn;
+        QString missing;
+        if (!marking.contains(entry.ch) || !loadStrokeOutlines(set.hanziWriterDir, entry.ch, drawn, &missing))
+            continue;
+        std::vector<std::vector<int>> pieces;
+        for (const MarkedPosition& position : marking.value(entry.ch))
+            pieces.push_back(position.strokes);
+        library.add(entry.ch, entry.strokeClasses, entry.fullCode, drawn, pieces);
+    }
+    for (const uint codePoint : characters.toUcs4()) {
+        const QString ch = QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1);
+        const auto entry = std::find_if(set.chars.begin(), set.chars.end(), [&](const CharEntry& e) { return e.ch == ch; });
+        QPainterPath glyph;
+        CarriedParts parts;
+        if (entry == set.chars.end() || kai.glyph(codePoint, glyph) < 0
+            || !library.carry(*entry, glyph, parts, ch)) {
+            std::printf("%s: no parts\n", qPrintable(ch));
+            continue;
+        }
+        const QString path = QDir(folder).filePath(QStringLiteral("parts-%1.png").arg(ch));
+        if (!pictureOfParts(glyph, parts.strokes).save(path)) {
+            std::fprintf(stderr, "lumbrell-stroke-check: %s: cannot be written\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s: parts of %s, %.3f of the glyph covered, %.3f of the ink outside%s\n", qPrintable(ch),
+                    qPrintable(parts.sources.join(u' ')), parts.covered, parts.outside, parts.fits() ? "" : " (refused)");
+    }
+    return 0;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -71,7 +139,16 @@ int main(int argc, char** argv)
                                                      "(glyph, strokes, corners, bridges) into the --out folder as "
                                                      "cut-<character>.png, and print its stroke count."),
                                       QStringLiteral("characters"));
-    parser.addOptions({sources, rime, wubiTable, output, simplified, decomposition, drawCuts});
+    const QCommandLineOption partsOnly(QStringLiteral("parts-only"),
+                                       QStringLiteral("Only draw the outlined characters from parts of the others "
+                                                      "and check those drawings (needs --decomposition)."));
+    const QCommandLineOption drawParts(QStringLiteral("draw-parts"),
+                                       QStringLiteral("Instead of the check, draw each of these characters from parts "
+                                                      "of the outlined characters (never itself) over its AR PL UKai "
+                                                      "glyph into the --out folder as parts-<character>.png (needs "
+                                                      "--decomposition)."),
+                                       QStringLiteral("characters"));
+    parser.addOptions({sources, rime, wubiTable, output, simplified, decomposition, drawCuts, partsOnly, drawParts});
     parser.process(app);
     if (!parser.isSet(sources) || !parser.isSet(output)) {
         std::fprintf(stderr, "lumbrell-stroke-check: --sources and --out are required\n");
@@ -118,9 +195,16 @@ int main(int argc, char** argv)
                 split[fields[0]].push_back(position.strokes);
         }
     }
-    QStringList report = checkExtraction(set, simplifiedFont, traditionalFont, split);
-    if (!marking.isEmpty())
-        report << checkShippingGate(set, simplifiedFont, traditionalFont, marking);
+    if (parser.isSet(drawParts))
+        return drawnParts(set, traditionalFont, marking, parser.value(drawParts), parser.value(output));
+    QStringList report;
+    if (parser.isSet(partsOnly))
+        report = checkPartTransfer(set, simplifiedFont, traditionalFont, marking);
+    else
+        report = checkExtraction(set, simplifiedFont, traditionalFont, split);
+    if (!marking.isEmpty() && !parser.isSet(partsOnly))
+        report << checkShippingGate(set, simplifiedFont, traditionalFont, marking)
+               << checkPartTransfer(set, simplifiedFont, traditionalFont, marking);
     QFile file(parser.value(output));
     if (!file.open(QIODevice::WriteOnly) || file.write((report.join(u'\n') + u'\n').toUtf8()) < 0) {
         std::fprintf(stderr, "lumbrell-stroke-check: %s: cannot be written\n", qPrintable(file.fileName()));

@@ -2,6 +2,7 @@
 
 #include "tools/pictures/font_drawing.h"
 #include "tools/pictures/parallel.h"
+#include "tools/pictures/part_transfer.h"
 #include "tools/pictures/picture_stage.h"
 #include "tools/pictures/stroke_extraction.h"
 #include "tools/pictures/stroke_matching.h"
@@ -392,6 +393,146 @@ GlyphCut checkedCut(const CharEntry& entry, const FontGlyphs& simplifiedFont, co
     if (fontFor(entry, simplifiedFont, traditionalFont).glyph(entry.ch.toUcs4().value(0), glyph) < 0)
         return {};
     return cutAsBuilt(entry, glyph);
+}
+
+}
+
+namespace lumbrell::data {
+namespace {
+
+// One outlined character drawn from parts of the others.
+struct CarryOutcome {
+    bool carried = false; // two parts of its classes were found and laid over the glyph
+    double covered = 0, outside = 0;
+    bool right = false;   // as many strokes as the package, each overlapping its place's
+    bool ships = false;   // through the shipping path
+    bool alike = false;   // ships and marks as the package drawing
+    QString sources;
+};
+
+bool strokesInPlace(const StrokeOutlines& mine, const StrokeOutlines& truth)
+{
+    if (mine.outlines.size() != truth.outlines.size())
+        return false;
+    for (size_t k = 0; k < mine.outlines.size(); ++k)
+        if (overlap(filled(mine.outlines[k]), filled(truth.outlines[k])) < StrokeOverlapNeeded)
+            return false;
+    return true;
+}
+
+} // namespace
+
+QStringList checkPartTransfer(const SourceSet& sources, const FontGlyphs& simplifiedFont,
+                              const FontGlyphs& traditionalFont, const QHash<QString, PackageMarking>& package)
+{
+    RootTable roots;
+    ExceptionTable exceptions;
+    QString error;
+    if (!roots.loadBuiltIn(&error) || !exceptions.loadBuiltIn(&error))
+        return {QStringLiteral("parts check: %1").arg(error)};
+    attachDrawnShapes(roots, sources);
+    std::vector<size_t> outlined;
+    std::vector<StrokeOutlines> truths;
+    PartLibrary library;
+    for (size_t i = 0; i < sources.chars.size(); ++i) {
+        const CharEntry& entry = sources.chars[i];
+        StrokeOutlines drawn;
+        if (!package.contains(entry.ch) || !loadStrokeOutlines(sources.hanziWriterDir, entry.ch, drawn, &error))
+            continue;
+        std::vector<std::vector<int>> pieces;
+        for (const MarkedPosition& position : package.value(entry.ch))
+            pieces.push_back(position.strokes);
+        library.add(entry.ch, entry.strokeClasses, entry.fullCode, drawn, pieces);
+        outlined.push_back(i);
+        truths.push_back(std::move(drawn));
+    }
+    const KnownParts known = partsOfOutlinedCharacters(roots, exceptions, sources);
+    std::vector<CarryOutcome> outcomes(outlined.size());
+    forEachInParallel(outlined.size(), [&](size_t k) {
+        const CharEntry& entry = sources.chars[outlined[k]];
+        QPainterPath glyph;
+        if (fontFor(entry, simplifiedFont, traditionalFont).glyph(entry.ch.toUcs4().value(0), glyph) < 0)
+            return;
+        CarriedParts parts;
+        CarryOutcome& o = outcomes[k];
+        // Never from itself: the character must be found in the others.
+        o.carried = library.carry(entry, glyph, parts, entry.ch);
+        if (!o.carried)
+            return;
+        o.covered = parts.covered;
+        o.outside = parts.outside;
+        o.sources = parts.sources.join(u' ');
+        o.right = strokesInPlace(parts.strokes, truths[k]);
+        const FontDrawingTrial trial
+            = tryFontDrawing(roots, exceptions, entry, parts.strokes, QString::fromUtf8(PartsFontName), &known);
+        o.ships = trial.withheld.isEmpty();
+        o.alike = o.ships && compareMarking(trial, truths[k], package.value(entry.ch)) == Mismatch::None;
+    });
+
+    auto share = [](int part, int whole) { return QString::number(whole ? 100.0 * part / whole : 0.0, 'f', 1); };
+    QStringList report;
+    // The figures at the build's limits and about them, which set the limits.
+    const std::array<double, 5> coveredLimits{0.7, 0.75, LeastGlyphCovered, 0.85, 0.9};
+    const std::array<double, 5> outsideLimits{0.1, 0.15, 0.2, MostInkOutside, 0.3};
+    int carried = 0;
+    for (const CarryOutcome& o : outcomes)
+        carried += o.carried;
+    report << QStringLiteral("parts check: of the %1 outlined characters, %2 have two parts of their classes standing "
+                             "apart in other outlined characters (never themselves) laid over their glyph")
+                  .arg(outlined.size())
+                  .arg(carried);
+    for (const double least : coveredLimits) {
+        QStringList cells;
+        for (const double most : outsideLimits) {
+            int fit = 0, right = 0, ships = 0, alike = 0;
+            for (const CarryOutcome& o : outcomes) {
+                if (!o.carried || o.covered < least || o.outside > most)
+                    continue;
+                ++fit;
+                right += o.right;
+                ships += o.ships;
+                alike += o.alike;
+            }
+            cells << QStringLiteral("outside <= %1: %2 drawn, %3 right (%4%), %5 ship, %6 alike (%7%)")
+                         .arg(most)
+                         .arg(fit)
+                         .arg(right)
+                         .arg(share(right, fit))
+                         .arg(ships)
+                         .arg(alike)
+                         .arg(share(alike, ships));
+        }
+        report << QStringLiteral("  glyph covered >= %1: %2").arg(least).arg(cells.join(QStringLiteral("; ")));
+    }
+    int fit = 0, right = 0, ships = 0, alike = 0;
+    QStringList shipped, wrong;
+    for (size_t k = 0; k < outlined.size(); ++k) {
+        const CarryOutcome& o = outcomes[k];
+        if (!o.carried || o.covered < LeastGlyphCovered || o.outside > MostInkOutside)
+            continue;
+        ++fit;
+        right += o.right;
+        ships += o.ships;
+        alike += o.alike;
+        const QString line = QStringLiteral("%1(%2)").arg(sources.chars[outlined[k]].ch, o.sources);
+        if (o.ships && shipped.size() < 60)
+            shipped << line;
+        if (o.ships && !o.alike && wrong.size() < 60)
+            wrong << line;
+    }
+    report << QStringLiteral("parts check, at the build's limits (glyph covered >= %1, ink outside <= %2): %3 "
+                             "drawn, %4 of them fully right (%5%), %6 would ship, %7 of those (%8%) marking alike")
+                  .arg(LeastGlyphCovered)
+                  .arg(MostInkOutside)
+                  .arg(fit)
+                  .arg(right)
+                  .arg(share(right, fit))
+                  .arg(ships)
+                  .arg(alike)
+                  .arg(share(alike, ships));
+    report << QStringLiteral("  would ship (parts from): %1").arg(shipped.join(u' '));
+    report << QStringLiteral("  would ship marking otherwise: %1").arg(wrong.join(u' '));
+    return report;
 }
 
 }

@@ -47,6 +47,14 @@ using PackageMarking = std::array<MarkedPosition, 4>;
 QStringList checkShippingGate(const SourceSet& sources, const FontGlyphs& simplifiedFont,
                               const FontGlyphs& traditionalFont, const QHash<QString, PackageMarking>& package);
 
+// Draws each character the outline package draws from parts of the others
+// (part_transfer.h, never from itself) laid over the glyph of the font its
+// drawing was cut from, and takes the strokes down the shipping path: how
+// many are drawn, fully right, would ship and mark alike, at the build's
+// limits of glyph covered and ink outside and about them.
+QStringList checkPartTransfer(const SourceSet& sources, const FontGlyphs& simplifiedFont,
+                              const FontGlyphs& traditionalFont, const QHash<QString, PackageMarking>& package);
+
 // The cut laid over its glyph, for looking at: the glyph grey, each stroke
 // outlined in a colour of its own with its centre line, the corners as red
 // dots and the bridges as blue lines.

@@ -15,6 +15,7 @@
 #include "tools/pictures/known_parts.h"
 #include "tools/pictures/marking_fidelity.h"
 #include "tools/pictures/parallel.h"
+#include "tools/pictures/part_transfer.h"
 #include "tools/pictures/position_roots_writer.h"
 #include "tools/pictures/rle8_bmp.h"
 #include "tools/pictures/root_codes.h"
@@ -95,6 +96,7 @@ struct CharacterResult {
     // The pieces the outlined characters it ends or begins in (drawn alike)
     // split into, in its own numbering, as the last followParts found them.
     std::vector<std::vector<int>> knownPieces;
+    QString partsFrom; // the outlined characters its strokes were carried over from, if so
 };
 
 QString strokeList(const std::vector<int>& strokes)
@@ -549,6 +551,52 @@ KnownParts partsFollowedTwice(const RootTable& roots, const SourceSet& sources, 
     return knownPartsOf(sources, results);
 }
 
+// The outline package's drawings, split as the build splits them, as parts to
+// carry over onto the glyphs no font's cut draws.
+PartLibrary partLibraryOf(const SourceSet& sources, const std::vector<CharacterResult>& results)
+{
+    PartLibrary library;
+    for (size_t i = 0; i < results.size(); ++i) {
+        const CharacterResult& r = results[i];
+        // Only drawings whose strokes run in the order of the classes read.
+        const bool inOrder = readAsGiven(r) || r.reading == StrokeReading::OtherOrder;
+        if (!r.outlined || !r.font.isEmpty() || !r.error.isEmpty() || !inOrder)
+            continue;
+        std::vector<std::vector<int>> pieces;
+        for (const CodePosition& p : r.decomposition.positions)
+            pieces.push_back(p.kind == PositionKind::Component ? p.strokes : std::vector<int>{});
+        const CharEntry& entry = sources.chars[i];
+        library.add(entry.ch, classesRead(entry, r.reading), entry.fullCode, r.outlines, pieces);
+    }
+    return library;
+}
+
+// Where no font's cut ships, strokes carried over from the parts of outlined
+// characters onto the Kai glyph are taken down the same path, and ship where
+// they pass every check.
+void drawFromParts(const RootTable& roots, const ExceptionTable& exceptions, const CharEntry& entry,
+                   const FontGlyphs& fonts, const PartLibrary& parts, const KnownParts& known, const QString& bmpDir,
+                   CharacterResult& r)
+{
+    constexpr size_t KaiFace = 0; // the face the outline package's drawings line up with
+    const QPainterPath glyph = fonts.glyphFrom(KaiFace, entry.ch.toUcs4().value(0));
+    CarriedParts carried;
+    if (glyph.isEmpty() || !parts.carry(entry, glyph, carried) || !carried.fits())
+        return;
+    CharacterResult again;
+    again.outlines = std::move(carried.strokes);
+    again.outlined = true;
+    again.font = QString::fromUtf8(PartsFontName);
+    splitOutlines(roots, exceptions, entry, again);
+    followParts(roots, entry, known, again);
+    drawAndMeasure(entry, bmpDir, again);
+    withholdUnsound(roots, entry, bmpDir, again);
+    if (!again.withheld.isEmpty())
+        return;
+    again.partsFrom = carried.sources.join(u' ');
+    r = std::move(again);
+}
+
 // Splits every character, lets the ones that end in another follow that
 // one's split, then draws them; results keep the characters' order.
 std::vector<CharacterResult> processAll(const RootTable& roots, const ExceptionTable& exceptions,
@@ -568,6 +616,7 @@ std::vector<CharacterResult> processAll(const RootTable& roots, const ExceptionT
             results[i] = splitCharacter(roots, exceptions, sources.chars[i], sources.hanziWriterDir, &fonts, &templates);
     });
     const KnownParts known = partsFollowedTwice(roots, sources, results);
+    const PartLibrary parts = partLibraryOf(sources, results);
     forEachInParallel(results.size(), [&](size_t i) {
         if (!results[i].error.isEmpty() || !results[i].outlined)
             return;
@@ -590,6 +639,8 @@ std::vector<CharacterResult> processAll(const RootTable& roots, const ExceptionT
             if (again.withheld.isEmpty())
                 results[i] = std::move(again);
         }
+        if (!results[i].withheld.isEmpty() && results[i].error.isEmpty())
+            drawFromParts(roots, exceptions, sources.chars[i], fonts, parts, known, bmpDir, results[i]);
         results[i].outlines = {}; // drawn and judged: not kept for the report
         results[i].knownPieces = {};
     });
@@ -815,7 +866,8 @@ bool reportFontDrawings(const SourceSet& sources, const std::vector<CharacterRes
             ++byFont[r.font];
         else
             ++byReason[r.withheld];
-        list += (sources.chars[i].ch + u'\t' + (r.withheld.isEmpty() ? r.font : QStringLiteral("-\t") + r.withheld)
+        const QString font = r.partsFrom.isEmpty() ? r.font : r.font + QStringLiteral(" of ") + r.partsFrom;
+        list += (sources.chars[i].ch + u'\t' + (r.withheld.isEmpty() ? font : QStringLiteral("-\t") + r.withheld)
                  + u'\n').toUtf8();
     }
     QStringList drawn, reasons;
@@ -824,6 +876,7 @@ bool reportFontDrawings(const SourceSet& sources, const std::vector<CharacterRes
         drawn << QStringLiteral("%1 %2").arg(font.name).arg(byFont[font.name]);
         total += byFont[font.name];
     }
+    const int fromParts = byFont[QString::fromUtf8(PartsFontName)];
     for (const auto& [reason, count] : byReason)
         reasons << QStringLiteral("  %1: %2").arg(reason).arg(count);
     report << QStringLiteral("pictures: %1 of the %2 characters without stroke outlines drawn with strokes cut from a "
@@ -831,9 +884,14 @@ bool reportFontDrawings(const SourceSet& sources, const std::vector<CharacterRes
                   .arg(total)
                   .arg(lacking)
                   .arg(drawn.join(QStringLiteral(", ")));
+    report << QStringLiteral("pictures: %1 more drawn with strokes carried over from parts of outlined characters onto "
+                             "the AR PL UKai glyph where no font's cut passed (font-drawings.tsv: \"%2 of\" the "
+                             "characters the parts came from)")
+                  .arg(fromParts)
+                  .arg(QString::fromUtf8(PartsFontName));
     report << QStringLiteral("pictures: %1 characters without stroke outlines left undrawn (glyph and empty boxes), "
                              "by reason:")
-                  .arg(lacking - total);
+                  .arg(lacking - total - fromParts);
     report << reasons;
     return writeBytes(outDir + QStringLiteral("/font-drawings.tsv"), list, error);
 }

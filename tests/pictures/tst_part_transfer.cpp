@@ -1,0 +1,196 @@
+// Strokes carried over onto a glyph from the parts of outlined characters.
+#include "tools/pictures/font_glyphs.h"
+#include "tools/pictures/part_transfer.h"
+#include "tools/pictures/picture_stage.h"
+
+#include <QDir>
+#include <QTest>
+#include <QTransform>
+
+using namespace lumbrell::data;
+
+namespace {
+
+const QString HanziWriter = QStringLiteral(HANZI_WRITER_DIR);
+
+// A straight stroke of the given width from one end to the other, as the
+// outline package draws one: its outline and its centre line.
+void addBar(StrokeOutlines& strokes, QPointF from, QPointF to, double width = 40)
+{
+    const QLineF line(from, to);
+    QLineF across = line.normalVector();
+    across.setLength(width / 2);
+    const QPointF side = across.p2() - across.p1();
+    QPainterPath outline;
+    outline.addPolygon(QPolygonF({from + side, to + side, to - side, from - side, from + side}));
+    outline.closeSubpath();
+    strokes.outlines.push_back(outline);
+    strokes.medians.push_back(QPolygonF({from, to}));
+}
+
+CharEntry entry(const char* ch, const char* code, const char* classes)
+{
+    CharEntry e;
+    e.ch = QString::fromUtf8(ch);
+    e.fullCode = QString::fromLatin1(code);
+    e.strokeClasses = QString::fromLatin1(classes);
+    return e;
+}
+
+// A 十 on the left (横 then 竖) beside a 十 on the right.
+StrokeOutlines twoCrosses(double firstBarRight = 400)
+{
+    StrokeOutlines s;
+    addBar(s, {100, 320}, {firstBarRight, 320});
+    addBar(s, {250, 200}, {250, 700});
+    addBar(s, {600, 420}, {900, 420});
+    addBar(s, {750, 250}, {750, 750});
+    return s;
+}
+
+// A 十 written 竖 first on the left, and on the right a 竖 crossed by two 横.
+StrokeOutlines crossBesideDoubleCross()
+{
+    StrokeOutlines s;
+    addBar(s, {220, 200}, {220, 800});
+    addBar(s, {100, 520}, {400, 520});
+    addBar(s, {720, 200}, {720, 800});
+    addBar(s, {550, 620}, {900, 620});
+    addBar(s, {550, 320}, {900, 320});
+    return s;
+}
+
+// The strokes from..to of a drawing moved, as one glyph outline.
+QPainterPath inkOf(const StrokeOutlines& s, int from, int to, const QTransform& move = QTransform())
+{
+    QPainterPath ink;
+    ink.setFillRule(Qt::WindingFill);
+    for (int k = from; k < to; ++k)
+        ink.addPath(move.map(s.outlines[size_t(k)]));
+    return ink;
+}
+
+QTransform scaledAbout(QPointF centre, double scale, QPointF shift)
+{
+    return QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform::fromScale(scale, scale)
+        * QTransform::fromTranslate(centre.x() + shift.x(), centre.y() + shift.y());
+}
+
+// The library of the two fixture characters: 左 (two crosses) and 右.
+PartLibrary fixtureLibrary(const StrokeOutlines& left = twoCrosses())
+{
+    PartLibrary library;
+    library.add(QStringLiteral("左"), QStringLiteral("1212"), QStringLiteral("ffgg"), left, {{0, 1}, {2, 3}, {}, {}});
+    library.add(QStringLiteral("右"), QStringLiteral("21211"), QStringLiteral("hhgg"), crossBesideDoubleCross(),
+                {{0, 1}, {2, 3, 4}, {}, {}});
+    return library;
+}
+
+// 左's left cross, moved a little, beside 右's right part, a little larger.
+QPainterPath compoundGlyph()
+{
+    QPainterPath glyph = inkOf(twoCrosses(), 0, 2, QTransform::fromTranslate(20, 12));
+    glyph.addPath(inkOf(crossBesideDoubleCross(), 2, 5, scaledAbout({725, 500}, 1.08, {-10, 8})));
+    return glyph;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StrokeOutlines)
+
+class TestPartTransfer : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void carriesTwoPartsOverTheGlyph()
+    {
+        const PartLibrary library = fixtureLibrary();
+        CarriedParts carried;
+        QVERIFY(library.carry(entry("合", "fhgg", "12211"), compoundGlyph(), carried));
+        QCOMPARE(carried.sources, QStringList({QStringLiteral("左"), QStringLiteral("右")}));
+        QVERIFY2(carried.fits(), qPrintable(QStringLiteral("%1 %2").arg(carried.covered).arg(carried.outside)));
+        QCOMPARE(carried.strokes.outlines.size(), size_t(5));
+        // Each stroke lands where the glyph has it (one grid cell is 8 units).
+        const QTransform first = QTransform::fromTranslate(20, 12);
+        const QTransform last = scaledAbout({725, 500}, 1.08, {-10, 8});
+        const std::vector<QPointF> starts{first.map(QPointF(100, 320)), first.map(QPointF(250, 200)),
+                                          last.map(QPointF(720, 200)), last.map(QPointF(550, 620)),
+                                          last.map(QPointF(550, 320))};
+        for (size_t k = 0; k < starts.size(); ++k)
+            QVERIFY2(QLineF(carried.strokes.medians[k].first(), starts[k]).length() < 24,
+                     qPrintable(QStringLiteral("stroke %1").arg(k + 1)));
+    }
+
+    void refusesPartsThatDoNotMakeTheGlyph_data()
+    {
+        QTest::addColumn<QPainterPath>("glyph");
+        QTest::addColumn<StrokeOutlines>("left");
+        QTest::addColumn<bool>("found");
+        // The right of the glyph is a solid block: the carried 竖 and 横 cover little of it.
+        QPainterPath block = inkOf(twoCrosses(), 0, 2);
+        block.addRect(520, 150, 450, 700);
+        QTest::newRow("parts cover too little of the glyph") << block << twoCrosses() << true;
+        // 左's first 横 runs on through the right cross: its first strokes are no part of their own.
+        QTest::newRow("first strokes not standing apart in their source")
+            << compoundGlyph() << twoCrosses(900) << false;
+    }
+
+    void refusesPartsThatDoNotMakeTheGlyph()
+    {
+        QFETCH(QPainterPath, glyph);
+        QFETCH(StrokeOutlines, left);
+        QFETCH(bool, found);
+        const PartLibrary library = fixtureLibrary(left);
+        CarriedParts carried;
+        QCOMPARE(library.carry(entry("合", "fhgg", "12211"), glyph, carried), found);
+        QVERIFY(!found || !carried.fits());
+    }
+
+    void neverCarriesACharacterOverFromItself()
+    {
+        // 左 is its own first cross beside its own second one.
+        const PartLibrary library = fixtureLibrary();
+        const CharEntry self = entry("左", "ffgg", "1212");
+        CarriedParts carried;
+        QVERIFY(library.carry(self, inkOf(twoCrosses(), 0, 4), carried));
+        QVERIFY(!library.carry(self, inkOf(twoCrosses(), 0, 4), carried, self.ch));
+    }
+
+    // 珺 is no outlined character; its UKai glyph is 珊's 王 beside 裙's 君,
+    // and the strokes carried over from them ship as a cut does.
+    void aRealCompoundShipsFromItsParts()
+    {
+        if (!QDir(HanziWriter).exists())
+            QSKIP("hanzi-writer-data has not been fetched into the source cache");
+        FontGlyphs fonts;
+        QString error;
+        QVERIFY2(fonts.open({defaultDrawingFonts().front()}, &error), qPrintable(error));
+        PartLibrary library;
+        const CharEntry coral = entry("珊", "gmmg", "112135351"), skirt = entry("裙", "puvk", "452345113251");
+        for (const CharEntry& source : {coral, skirt}) {
+            StrokeOutlines drawn;
+            QVERIFY2(loadStrokeOutlines(HanziWriter, source.ch, drawn, &error), qPrintable(error));
+            library.add(source.ch, source.strokeClasses, source.fullCode, drawn, {});
+        }
+        const CharEntry jade = entry("珺", "gvtk", "11215113251");
+        const QPainterPath glyph = fonts.glyphFrom(0, jade.ch.toUcs4().value(0));
+        CarriedParts carried;
+        QVERIFY(library.carry(jade, glyph, carried));
+        QCOMPARE(carried.sources, QStringList({coral.ch, skirt.ch}));
+        QVERIFY2(carried.fits(), qPrintable(QStringLiteral("%1 %2").arg(carried.covered).arg(carried.outside)));
+
+        RootTable roots;
+        ExceptionTable exceptions;
+        QVERIFY2(roots.loadBuiltIn(&error) && exceptions.loadBuiltIn(&error), qPrintable(error));
+        SourceSet sources;
+        sources.hanziWriterDir = HanziWriter;
+        attachDrawnShapes(roots, sources);
+        const FontDrawingTrial trial
+            = tryFontDrawing(roots, exceptions, jade, carried.strokes, QString::fromUtf8(PartsFontName));
+        QVERIFY2(trial.withheld.isEmpty(), qPrintable(trial.withheld));
+        QCOMPARE(trial.decomposition.positions[0].strokes, std::vector<int>({0, 1, 2, 3}));
+    }
+};
+
+QTEST_MAIN(TestPartTransfer)
+#include "tst_part_transfer.moc"

@@ -1,0 +1,80 @@
+#pragma once
+#include "tools/sources/source_set.h"
+#include "tools/pictures/stroke_outlines.h"
+
+#include <QHash>
+#include <QPainterPath>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace lumbrell::data {
+
+// How the report names a drawing whose strokes were carried over from known parts.
+inline constexpr const char* PartsFontName = "AR PL UKai parts";
+
+// The least share of the glyph's ink the carried parts must cover, and the
+// most of their own ink that may lie outside the glyph, for the strokes to be
+// taken as the glyph's: measured on the outlined characters drawn from parts
+// of others (check_stroke_extraction), where a carry-over inside both limits
+// is far more often cut as the package's strokes than one outside them.
+constexpr double LeastGlyphCovered = 0.80;
+constexpr double MostInkOutside = 0.22;
+
+// Strokes carried over onto a glyph from the parts of outlined characters.
+struct CarriedParts {
+    StrokeOutlines strokes;
+    QStringList sources; // the characters the parts came from, in writing order
+    double covered = 0;  // share of the glyph's ink under the parts' strokes
+    double outside = 0;  // share of the parts' ink outside the glyph
+    bool fits() const { return covered >= LeastGlyphCovered && outside <= MostInkOutside; }
+};
+
+// The outlined characters (the outline package's drawings, cut from the same
+// Kai face), indexed by the stroke classes of their first and last strokes
+// where those strokes stand apart from the rest: beside it, above or below
+// it, or round it. A compound such as 珺 is drawn as 珊's first four strokes
+// (王) and 裙's last seven (君), each laid over the glyph where its ink is.
+class PartLibrary {
+public:
+    // pieces: the strokes each code position of the character's own split
+    // marks (0-based; empty for a position marking none), the keys its code.
+    void add(const QString& ch, const QString& classes, const QString& fullCode, const StrokeOutlines& strokes,
+             const std::vector<std::vector<int>>& pieces);
+
+    // The best two parts for the character's classes laid over its glyph (top-down
+    // 1024 square), never taken from leaveOut; false where no two parts of its
+    // classes are known. The caller judges fits().
+    bool carry(const CharEntry& entry, const QPainterPath& glyph, CarriedParts& out,
+               const QString& leaveOut = QString()) const;
+
+    size_t size() const { return sources_.size(); }
+
+private:
+    struct Source {
+        QString ch;
+        QString classes;
+        QString fullCode;
+        StrokeOutlines strokes;
+        std::vector<std::vector<int>> pieces;
+    };
+    // A run of first (or last) strokes of a source standing apart.
+    struct Run {
+        int source = 0;
+        int from = 0;
+        int to = 0;
+        int rank = 0; // how likely the part is the character's, for this character
+    };
+    bool carryOn(const CharEntry& entry, const QString& classes, const QPainterPath& glyph, CarriedParts& out,
+                 const QString& leaveOut) const;
+    bool carryAt(const std::vector<Run>& firsts, const std::vector<Run>& lasts, const QPainterPath& glyph,
+                 CarriedParts& out) const;
+    std::vector<Run> ranked(const std::vector<Run>& runs, const QString& fullCode, bool first,
+                            const QString& leaveOut) const;
+
+    std::vector<Source> sources_;
+    QHash<QString, std::vector<Run>> beginnings_; // by the classes of the run
+    QHash<QString, std::vector<Run>> endings_;
+};
+
+}
