@@ -15,9 +15,11 @@ inline constexpr const char* PartsFontName = "AR PL UKai parts";
 
 // The least share of the glyph's ink the carried parts must cover, and the
 // most of their own ink that may lie outside the glyph, for the strokes to be
-// taken as the glyph's: measured on the outlined characters drawn from parts
-// of others (check_stroke_extraction), where a carry-over inside both limits
-// is far more often cut as the package's strokes than one outside them.
+// taken as the glyph's. Measured on the outlined characters drawn from parts
+// of others (check_stroke_extraction): within these limits 99 % of those that
+// would ship mark as the package's drawing does; at 70 % and 30 %, 97.6 %.
+// The package's GB2312 strokes are thinner than UKai's: some ink always
+// lies outside.
 constexpr double LeastGlyphCovered = 0.80;
 constexpr double MostInkOutside = 0.22;
 
@@ -47,8 +49,6 @@ public:
     // classes are known. The caller judges fits().
     bool carry(const CharEntry& entry, const QPainterPath& glyph, CarriedParts& out,
                const QString& leaveOut = QString()) const;
-
-    size_t size() const { return sources_.size(); }
 
 private:
     struct Source {
