@@ -17,7 +17,7 @@ inline constexpr const char* PartsFontName = "AR PL UKai parts";
 // most of their own ink that may lie outside the glyph, for the strokes to be
 // taken as the glyph's. Measured on the outlined characters drawn from parts
 // of others (check_stroke_extraction): within these limits 99 % of those that
-// would ship mark as the package's drawing does; at 70 % and 30 %, 97.6 %.
+// would ship mark as the package's drawing does; at 70 % and 30 %, 97.5 %.
 // The package's GB2312 strokes are thinner than UKai's: some ink always
 // lies outside.
 constexpr double LeastGlyphCovered = 0.80;
