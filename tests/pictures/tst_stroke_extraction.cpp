@@ -118,6 +118,15 @@ private Q_SLOTS:
             << QList<QLineF>{{110, 262, 860, 602}, {507, 207, 564, 616}, {544, 228, 793, 626},
                              {579, 383, 757, 376}, {672, 237, 642, 528}, {580, 577, 758, 531}}
             << false;
+        // 宀 (丶, the left 丶, 乛) over 女: the 乛 juts out at its shoulder
+        // further than its short hook hangs down, and its centre line runs
+        // from the left end round the turn down to the hook's tip, not out
+        // to the shoulder.
+        QTest::newRow("安 hook under a jutting shoulder")
+            << QStringLiteral("安") << QStringLiteral("445531")
+            << QList<QLineF>{{446, 73, 575, 152}, {271, 230, 249, 437}, {305, 304, 683, 364},
+                             {443, 355, 778, 926}, {602, 473, 234, 867}, {69, 589, 964, 522}}
+            << false;
     }
 
     void cutsHandCheckedGlyphs()

@@ -341,32 +341,91 @@ double areaOf(const QPolygonF& ring)
     return std::abs(a);
 }
 
-// The pixel of a filled mask farthest inside it, walking, from a start pixel.
-QPoint farthestByWalk(const QImage& mask, QPoint start)
+// Steps of the walk inside a filled mask from a start pixel to every pixel
+// (-1 outside it), and the pixel the walk reaches last.
+struct Walk {
+    std::vector<int> steps;
+    QPoint farthest;
+};
+
+Walk walkFrom(const QImage& mask, QPoint start)
 {
     const int w = mask.width(), h = mask.height();
-    std::vector<int> distance(size_t(w * h), -1);
+    Walk walk{std::vector<int>(size_t(w * h), -1), start};
     std::vector<QPoint> queue{start};
-    distance[size_t(start.y() * w + start.x())] = 0;
-    QPoint last = start;
+    walk.steps[size_t(start.y() * w + start.x())] = 0;
     for (size_t head = 0; head < queue.size(); ++head) {
-        last = queue[head];
+        const QPoint at = queue[head];
+        walk.farthest = at;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
-                const int x = last.x() + dx, y = last.y() + dy;
+                const int x = at.x() + dx, y = at.y() + dy;
                 if (x < 0 || y < 0 || x >= w || y >= h || mask.constScanLine(y)[x] == 0
-                    || distance[size_t(y * w + x)] >= 0)
+                    || walk.steps[size_t(y * w + x)] >= 0)
                     continue;
-                distance[size_t(y * w + x)] = distance[size_t(last.y() * w + last.x())] + 1;
+                walk.steps[size_t(y * w + x)] = walk.steps[size_t(at.y() * w + at.x())] + 1;
                 queue.push_back({x, y});
             }
     }
-    return last;
+    return walk;
+}
+
+// The longest walk to the pixels around a pixel (-1 where none is reached):
+// a point of the outline lies on the mask's edge, maybe just outside it.
+int walkAround(const Walk& walk, const QImage& mask, QPoint px)
+{
+    int longest = -1;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int x = px.x() + dx, y = px.y() + dy;
+            if (x >= 0 && y >= 0 && x < mask.width() && y < mask.height())
+                longest = std::max(longest, walk.steps[size_t(y * mask.width() + x)]);
+        }
+    return longest;
+}
+
+// The end a walk found may be the outer corner of a turn, not an end: the
+// Kai 宀's 乛 juts out at its shoulder further than its short hook hangs
+// down, so the longest walk runs out along the shoulder and the stroke reads
+// as a 横. Its hook's tip is a second far point, past a dip in the walk along
+// the outline from the shoulder, lying back towards the start, on a branch
+// of its own that parts from the way to the shoulder near it (a bulge at a
+// turn the way passes is no such branch).
+constexpr double HookShare = 0.8;      // of the farthest point's walk the hook's tip must reach,
+constexpr int HookRise = 2;            // rising this many pixels of walk past the dip,
+constexpr double HookTurnBack = 120.0; // lying back from the far point by at least this (degrees),
+constexpr double HookBranch = 0.5;     // its branch at least this share of the shoulder's,
+constexpr int ShortestHook = 4;        // and at least this many pixels long
+
+// On each side of the ring from the far end, the point farthest by the walk
+// past a dip that lies back towards the start: where a hook's tip may be.
+std::vector<qsizetype> tipsPastDips(const QPolygonF& ring, const std::vector<int>& walkAt, qsizetype start,
+                                    qsizetype far)
+{
+    const int farWalk = walkAt[size_t(far)];
+    const qsizetype n = ring.size();
+    std::vector<qsizetype> tips;
+    for (const qsizetype step : {qsizetype(1), n - 1}) {
+        int lowest = farWalk;
+        qsizetype best = -1;
+        for (qsizetype i = (far + step) % n; i != start && i != far; i = (i + step) % n) {
+            const int walk = walkAt[size_t(i)];
+            lowest = std::min(lowest, walk);
+            if (walk - lowest >= HookRise && walk >= HookShare * farWalk
+                && (best < 0 || walk > walkAt[size_t(best)])
+                && degrees(ring[far] - ring[start], ring[i] - ring[far]) >= HookTurnBack)
+                best = i;
+        }
+        if (best >= 0)
+            tips.push_back(best);
+    }
+    return tips;
 }
 
 // The two points of the ring nearest the ends of the stroke: the ends of the
 // longest walk inside it (from any pixel to the farthest, and from there to
-// the farthest again), so a turning stroke ends at its turn's far end.
+// the farthest again), so a turning stroke ends at its turn's far end; a
+// shoulder the walk runs out to gives way to the hook beyond it.
 std::pair<qsizetype, qsizetype> strokeEnds(const QPolygonF& ring)
 {
     const QRectF box = ring.boundingRect();
@@ -387,8 +446,12 @@ std::pair<qsizetype, qsizetype> strokeEnds(const QPolygonF& ring)
                 any = {x, y};
     if (any.x() < 0)
         return {0, ring.size() / 2};
-    const QPoint a = farthestByWalk(mask, any);
-    const QPoint b = farthestByWalk(mask, a);
+    const QPoint a = walkFrom(mask, any).farthest;
+    const Walk fromA = walkFrom(mask, a);
+    const QPoint b = fromA.farthest;
+    const auto pixelOf = [&](const QPointF& at) {
+        return QPoint(int((at.x() - box.left()) / EndPixel) + 1, int((at.y() - box.top()) / EndPixel) + 1);
+    };
     auto nearest = [&](QPoint px) {
         const QPointF at(box.left() + (px.x() - 1 + 0.5) * EndPixel, box.top() + (px.y() - 1 + 0.5) * EndPixel);
         qsizetype best = 0;
@@ -397,7 +460,26 @@ std::pair<qsizetype, qsizetype> strokeEnds(const QPolygonF& ring)
                 best = i;
         return best;
     };
-    return {nearest(a), nearest(b)};
+    std::vector<int> walkAt(size_t(ring.size()));
+    for (qsizetype i = 0; i < ring.size(); ++i)
+        walkAt[size_t(i)] = std::max(0, walkAround(fromA, mask, pixelOf(ring[i])));
+    const qsizetype start = nearest(a), far = nearest(b);
+    const std::vector<qsizetype> tips = tipsPastDips(ring, walkAt, start, far);
+    if (tips.empty())
+        return {start, far};
+    // Where the ways from a to the far end and to the tip part, and how long
+    // each runs on from there.
+    const Walk fromB = walkFrom(mask, b);
+    qsizetype end = far;
+    for (const qsizetype tip : tips) {
+        const int apart = walkAround(fromB, mask, pixelOf(ring[tip]));
+        const double parting = (walkAt[size_t(far)] + walkAt[size_t(tip)] - apart) / 2.0;
+        const double shoulder = walkAt[size_t(far)] - parting, hook = walkAt[size_t(tip)] - parting;
+        if (apart >= 0 && hook >= ShortestHook && hook >= HookBranch * shoulder
+            && (end == far || walkAt[size_t(tip)] > walkAt[size_t(end)]))
+            end = tip;
+    }
+    return {start, end};
 }
 
 // The stroke's centre line: from one end to the other, halfway between the
