@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace lumbrell::data {
 namespace {
@@ -333,6 +334,86 @@ bool carriedOnToForks(const std::vector<OutlineCorner>& corners, const Mask& mas
     return ranOn;
 }
 
+// A corner no bridge reaches whose notch opens down to the right is a joint
+// of two strokes: no stroke turns so (a 横折's inner corner opens down-left,
+// a 竖折's up-right, 女's 𡿨 to the right). Where a box's 丨 and its 𠃍 meet
+// flush at the top-left corner (佈's 巾, 焙's 口), the outside of the joint
+// has no corner to pair with: the stroke written first, whose leg runs
+// further round to the left, carries its edge on straight across the other
+// to the outline.
+constexpr double JointNotchFrom = 30.0; // degrees below the rightward, where a joint's notch may open,
+constexpr double JointNotchTo = 75.0;   // to this far round (a 横钩's hook may open at 110)
+constexpr double JointStep = 2.0;       // units between the steps of the cut across
+constexpr double JointReach = 110.0;    // units the cut across may run
+
+// Where a cut from a corner along a direction leaves the glyph, or nothing
+// within reach. The corner itself may test outside: the cut leaves where it
+// first steps out once it has been inside.
+std::optional<QPointF> exitAlong(const Mask& mask, const QPointF& from, const QPointF& along)
+{
+    bool entered = false;
+    for (double done = JointStep; done <= JointReach; done += JointStep) {
+        const bool inside = mask.inside(from + along * done);
+        if (!inside && entered)
+            return from + along * done;
+        entered = entered || inside;
+    }
+    return std::nullopt;
+}
+
+// The outline sample nearest a point, not beside the corner the cut starts from; -1 where none lies close.
+int sampleNear(const Rings& r, const QPointF& at, const QPointF& from)
+{
+    int nearest = -1;
+    double nearestOff = 2 * SampleStep;
+    for (size_t i = 0; i < r.at.size(); ++i) {
+        const double off = QLineF(r.at[i], at).length();
+        if (off < nearestOff && QLineF(r.at[i], from).length() > 2 * SampleStep) {
+            nearest = int(i);
+            nearestOff = off;
+        }
+    }
+    return nearest;
+}
+
+// The direction a joint is cut across in, or nothing where the corner is no joint.
+std::optional<QPointF> jointCut(const OutlineCorner& corner)
+{
+    const QPointF legs[2] = {-corner.in, corner.out};
+    const QPointF notch = unit(legs[0] + legs[1]);
+    const double opens = std::atan2(notch.y(), notch.x()) * 180 / Pi;
+    if (opens < JointNotchFrom || opens > JointNotchTo)
+        return std::nullopt;
+    const double round[2] = {std::atan2(legs[0].y(), legs[0].x()), std::atan2(legs[1].y(), legs[1].x())};
+    return -legs[round[0] > round[1] ? 0 : 1];
+}
+
+// The cuts across the joints no bridge reaches, each to a new corner on the
+// outline where its edge, carried on, leaves the glyph. Whether any was cut.
+bool cutAcrossJoints(const Rings& r, const Mask& mask, std::vector<int>& cornerAt,
+                     std::vector<OutlineCorner>& corners, std::vector<Bridge>& bridges)
+{
+    std::vector<bool> reached(corners.size(), false);
+    for (const Bridge& b : bridges)
+        reached[size_t(b.from)] = reached[size_t(b.to)] = true;
+    bool any = false;
+    const size_t original = corners.size();
+    for (size_t c = 0; c < original; ++c) {
+        const std::optional<QPointF> along = reached[c] ? std::nullopt : jointCut(corners[c]);
+        const std::optional<QPointF> exit = along ? exitAlong(mask, corners[c].at, *along) : std::nullopt;
+        const int sample = exit ? sampleNear(r, *exit, corners[c].at) : -1;
+        if (sample < 0)
+            continue;
+        const QPointF at = r.at[size_t(sample)];
+        corners.push_back({at, unit(at - walked(r, sample, TangentReach, false)),
+                           unit(walked(r, sample, TangentReach, true) - at)});
+        cornerAt.push_back(sample);
+        bridges.push_back({int(c), int(corners.size()) - 1});
+        any = true;
+    }
+    return any;
+}
+
 double areaOf(const QPolygonF& ring)
 {
     double a = 0;
@@ -639,7 +720,7 @@ GlyphCut outlinesCut(const PreparedGlyph& g, const CutSettings& settings, bool m
     const Rings& r = g.rings;
     if (r.at.empty())
         return cut;
-    const std::vector<int> cornerAt = cornerPoints(r, g.turns, settings.cornerTurn);
+    std::vector<int> cornerAt = cornerPoints(r, g.turns, settings.cornerTurn);
     for (int i : cornerAt) {
         const QPointF at = r.at[size_t(i)];
         cut.corners.push_back({at, unit(at - walked(r, i, TangentReach, false)), unit(walked(r, i, TangentReach, true) - at)});
@@ -666,6 +747,9 @@ GlyphCut outlinesCut(const PreparedGlyph& g, const CutSettings& settings, bool m
     cut.bridges = carriedThrough(pairs, origin);
     // Run on to no fork, the cut is one the settings without it gave.
     if (settings.onToForks && !ranOnToForks)
+        return {};
+    // Likewise cut across no joint.
+    if (settings.acrossJoints && !cutAcrossJoints(r, g.mask, cornerAt, cut.corners, cut.bridges))
         return {};
     std::vector<QPolygonF> rings = walkedRings(r, cornerAt, cut.corners, cut.bridges, cut.closed, onOpenWalk);
     if (!mendOpenWalks || cut.closed)
@@ -760,6 +844,14 @@ GlyphCut cutIntoCount(const QPainterPath& glyph, const std::vector<size_t>& coun
     for (CutSettings settings : tried) {
         settings.onToForks = true;
         GlyphCut cut = outlinesCut(prepared, settings, true);
+        if (fits(cut))
+            return withCentreLines(std::move(cut));
+    }
+    // Last of all, joints no bridge reaches cut across: a glyph whose strokes
+    // meet flush at a joint is cut no other way.
+    for (CutSettings settings : tried) {
+        settings.acrossJoints = true;
+        GlyphCut cut = outlinesCut(prepared, settings, false);
         if (fits(cut))
             return withCentreLines(std::move(cut));
     }
