@@ -118,6 +118,27 @@ private Q_SLOTS:
             << QList<QLineF>{{110, 262, 860, 602}, {507, 207, 564, 616}, {544, 228, 793, 626},
                              {579, 383, 757, 376}, {672, 237, 642, 528}, {580, 577, 758, 531}}
             << false;
+        // 宀 (丶, the left 丶, 乛) over 女: the 乛 juts out at its shoulder
+        // further than its short hook hangs down, and its centre line runs
+        // from the left end round the turn down to the hook's tip, not out
+        // to the shoulder.
+        QTest::newRow("安 hook under a jutting shoulder")
+            << QStringLiteral("安") << QStringLiteral("445531")
+            << QList<QLineF>{{446, 73, 575, 152}, {271, 230, 249, 437}, {305, 304, 683, 364},
+                             {443, 355, 778, 926}, {602, 473, 234, 867}, {69, 589, 964, 522}}
+            << false;
+        // 白 (丿, 丨, 𠃍, 一, 一), then 岂 (山 over 己): 白's 丨 and 𠃍 meet
+        // flush at the box's top-left corner, whose inside corner no bridge
+        // reaches and whose outside has no corner to pair with, so no other
+        // cut parts them; 丨's edge is carried on up across the 𠃍 to the
+        // outline.
+        QTest::newRow("皑 joint at a box's top-left corner")
+            << QStringLiteral("皑") << QStringLiteral("32511252515")
+            << QList<QLineF>{{241, 150, 159, 366}, {108, 344, 150, 769}, {171, 396, 321, 776},
+                             {164, 556, 277, 538}, {166, 733, 291, 691}, {595, 72, 594, 292},
+                             {446, 176, 746, 302}, {779, 142, 775, 335}, {448, 447, 733, 525},
+                             {476, 571, 759, 552}, {448, 556, 910, 678}}
+            << false;
     }
 
     void cutsHandCheckedGlyphs()

@@ -54,10 +54,8 @@ bool strokesFromFonts(const FontGlyphs& fonts, const CharEntry& entry, const Str
 // does not look like its own drawing would, with its strokes (of any
 // classes, each turned as the class of its new place) in another order, and
 // at least one such root is there: each position marks the right strokes.
-// The Kai 宀 and 冖 are cut with the centre line of their 乛 running out
-// along the shoulder instead of down the hook (it reads as a 横) and their
-// left dot reading as a 撇, so the 乛 takes the dot's place; 安 still marks
-// 宀's three strokes; 勹 已 疒 弓 龰 are found so too.
+// A 乛 whose centre line ran out along its shoulder read as a 横 and took
+// the dot's place; 安 still marked 宀's three strokes.
 bool rootsLikeThemselvesInAnotherOrder(const RootTable& roots, const CharEntry& entry, const QString& classes,
                                        const Decomposition& split, const StrokeOutlines& strokes);
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace lumbrell::data {
 namespace {
@@ -333,6 +334,86 @@ bool carriedOnToForks(const std::vector<OutlineCorner>& corners, const Mask& mas
     return ranOn;
 }
 
+// A corner no bridge reaches whose notch opens down to the right is a joint
+// of two strokes: no stroke turns so (a 横折's inner corner opens down-left,
+// a 竖折's up-right, 女's 𡿨 to the right). Where a box's 丨 and its 𠃍 meet
+// flush at the top-left corner (佈's 巾, 焙's 口), the outside of the joint
+// has no corner to pair with: the stroke written first, whose leg runs
+// further round to the left, carries its edge on straight across the other
+// to the outline.
+constexpr double JointNotchFrom = 30.0; // degrees below the rightward, where a joint's notch may open,
+constexpr double JointNotchTo = 75.0;   // to this far round (a 横钩's hook may open at 110)
+constexpr double JointStep = 2.0;       // units between the steps of the cut across
+constexpr double JointReach = 110.0;    // units the cut across may run
+
+// Where a cut from a corner along a direction leaves the glyph, or nothing
+// within reach. The corner itself may test outside: the cut leaves where it
+// first steps out once it has been inside.
+std::optional<QPointF> exitAlong(const Mask& mask, const QPointF& from, const QPointF& along)
+{
+    bool entered = false;
+    for (double done = JointStep; done <= JointReach; done += JointStep) {
+        const bool inside = mask.inside(from + along * done);
+        if (!inside && entered)
+            return from + along * done;
+        entered = entered || inside;
+    }
+    return std::nullopt;
+}
+
+// The outline sample nearest a point, not beside the corner the cut starts from; -1 where none lies close.
+int sampleNear(const Rings& r, const QPointF& at, const QPointF& from)
+{
+    int nearest = -1;
+    double nearestOff = 2 * SampleStep;
+    for (size_t i = 0; i < r.at.size(); ++i) {
+        const double off = QLineF(r.at[i], at).length();
+        if (off < nearestOff && QLineF(r.at[i], from).length() > 2 * SampleStep) {
+            nearest = int(i);
+            nearestOff = off;
+        }
+    }
+    return nearest;
+}
+
+// The direction a joint is cut across in, or nothing where the corner is no joint.
+std::optional<QPointF> jointCut(const OutlineCorner& corner)
+{
+    const QPointF legs[2] = {-corner.in, corner.out};
+    const QPointF notch = unit(legs[0] + legs[1]);
+    const double opens = std::atan2(notch.y(), notch.x()) * 180 / Pi;
+    if (opens < JointNotchFrom || opens > JointNotchTo)
+        return std::nullopt;
+    const double round[2] = {std::atan2(legs[0].y(), legs[0].x()), std::atan2(legs[1].y(), legs[1].x())};
+    return -legs[round[0] > round[1] ? 0 : 1];
+}
+
+// The cuts across the joints no bridge reaches, each to a new corner on the
+// outline where its edge, carried on, leaves the glyph. Whether any was cut.
+bool cutAcrossJoints(const Rings& r, const Mask& mask, std::vector<int>& cornerAt,
+                     std::vector<OutlineCorner>& corners, std::vector<Bridge>& bridges)
+{
+    std::vector<bool> reached(corners.size(), false);
+    for (const Bridge& b : bridges)
+        reached[size_t(b.from)] = reached[size_t(b.to)] = true;
+    bool any = false;
+    const size_t original = corners.size();
+    for (size_t c = 0; c < original; ++c) {
+        const std::optional<QPointF> along = reached[c] ? std::nullopt : jointCut(corners[c]);
+        const std::optional<QPointF> exit = along ? exitAlong(mask, corners[c].at, *along) : std::nullopt;
+        const int sample = exit ? sampleNear(r, *exit, corners[c].at) : -1;
+        if (sample < 0)
+            continue;
+        const QPointF at = r.at[size_t(sample)];
+        corners.push_back({at, unit(at - walked(r, sample, TangentReach, false)),
+                           unit(walked(r, sample, TangentReach, true) - at)});
+        cornerAt.push_back(sample);
+        bridges.push_back({int(c), int(corners.size()) - 1});
+        any = true;
+    }
+    return any;
+}
+
 double areaOf(const QPolygonF& ring)
 {
     double a = 0;
@@ -341,32 +422,91 @@ double areaOf(const QPolygonF& ring)
     return std::abs(a);
 }
 
-// The pixel of a filled mask farthest inside it, walking, from a start pixel.
-QPoint farthestByWalk(const QImage& mask, QPoint start)
+// Steps of the walk inside a filled mask from a start pixel to every pixel
+// (-1 outside it), and the pixel the walk reaches last.
+struct Walk {
+    std::vector<int> steps;
+    QPoint farthest;
+};
+
+Walk walkFrom(const QImage& mask, QPoint start)
 {
     const int w = mask.width(), h = mask.height();
-    std::vector<int> distance(size_t(w * h), -1);
+    Walk walk{std::vector<int>(size_t(w * h), -1), start};
     std::vector<QPoint> queue{start};
-    distance[size_t(start.y() * w + start.x())] = 0;
-    QPoint last = start;
+    walk.steps[size_t(start.y() * w + start.x())] = 0;
     for (size_t head = 0; head < queue.size(); ++head) {
-        last = queue[head];
+        const QPoint at = queue[head];
+        walk.farthest = at;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
-                const int x = last.x() + dx, y = last.y() + dy;
+                const int x = at.x() + dx, y = at.y() + dy;
                 if (x < 0 || y < 0 || x >= w || y >= h || mask.constScanLine(y)[x] == 0
-                    || distance[size_t(y * w + x)] >= 0)
+                    || walk.steps[size_t(y * w + x)] >= 0)
                     continue;
-                distance[size_t(y * w + x)] = distance[size_t(last.y() * w + last.x())] + 1;
+                walk.steps[size_t(y * w + x)] = walk.steps[size_t(at.y() * w + at.x())] + 1;
                 queue.push_back({x, y});
             }
     }
-    return last;
+    return walk;
+}
+
+// The longest walk to the pixels around a pixel (-1 where none is reached):
+// a point of the outline lies on the mask's edge, maybe just outside it.
+int walkAround(const Walk& walk, const QImage& mask, QPoint px)
+{
+    int longest = -1;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int x = px.x() + dx, y = px.y() + dy;
+            if (x >= 0 && y >= 0 && x < mask.width() && y < mask.height())
+                longest = std::max(longest, walk.steps[size_t(y * mask.width() + x)]);
+        }
+    return longest;
+}
+
+// The end a walk found may be the outer corner of a turn, not an end: the
+// Kai 宀's 乛 juts out at its shoulder further than its short hook hangs
+// down, so the longest walk runs out along the shoulder and the stroke reads
+// as a 横. Its hook's tip is a second far point, past a dip in the walk along
+// the outline from the shoulder, lying back towards the start, on a branch
+// of its own that parts from the way to the shoulder near it (a bulge at a
+// turn the way passes is no such branch).
+constexpr double HookShare = 0.8;      // of the farthest point's walk the hook's tip must reach,
+constexpr int HookRise = 2;            // rising this many pixels of walk past the dip,
+constexpr double HookTurnBack = 120.0; // lying back from the far point by at least this (degrees),
+constexpr double HookBranch = 0.5;     // its branch at least this share of the shoulder's,
+constexpr int ShortestHook = 4;        // and at least this many pixels long
+
+// On each side of the ring from the far end, the point farthest by the walk
+// past a dip that lies back towards the start: where a hook's tip may be.
+std::vector<qsizetype> tipsPastDips(const QPolygonF& ring, const std::vector<int>& walkAt, qsizetype start,
+                                    qsizetype far)
+{
+    const int farWalk = walkAt[size_t(far)];
+    const qsizetype n = ring.size();
+    std::vector<qsizetype> tips;
+    for (const qsizetype step : {qsizetype(1), n - 1}) {
+        int lowest = farWalk;
+        qsizetype best = -1;
+        for (qsizetype i = (far + step) % n; i != start && i != far; i = (i + step) % n) {
+            const int walk = walkAt[size_t(i)];
+            lowest = std::min(lowest, walk);
+            if (walk - lowest >= HookRise && walk >= HookShare * farWalk
+                && (best < 0 || walk > walkAt[size_t(best)])
+                && degrees(ring[far] - ring[start], ring[i] - ring[far]) >= HookTurnBack)
+                best = i;
+        }
+        if (best >= 0)
+            tips.push_back(best);
+    }
+    return tips;
 }
 
 // The two points of the ring nearest the ends of the stroke: the ends of the
 // longest walk inside it (from any pixel to the farthest, and from there to
-// the farthest again), so a turning stroke ends at its turn's far end.
+// the farthest again), so a turning stroke ends at its turn's far end; a
+// shoulder the walk runs out to gives way to the hook beyond it.
 std::pair<qsizetype, qsizetype> strokeEnds(const QPolygonF& ring)
 {
     const QRectF box = ring.boundingRect();
@@ -387,8 +527,12 @@ std::pair<qsizetype, qsizetype> strokeEnds(const QPolygonF& ring)
                 any = {x, y};
     if (any.x() < 0)
         return {0, ring.size() / 2};
-    const QPoint a = farthestByWalk(mask, any);
-    const QPoint b = farthestByWalk(mask, a);
+    const QPoint a = walkFrom(mask, any).farthest;
+    const Walk fromA = walkFrom(mask, a);
+    const QPoint b = fromA.farthest;
+    const auto pixelOf = [&](const QPointF& at) {
+        return QPoint(int((at.x() - box.left()) / EndPixel) + 1, int((at.y() - box.top()) / EndPixel) + 1);
+    };
     auto nearest = [&](QPoint px) {
         const QPointF at(box.left() + (px.x() - 1 + 0.5) * EndPixel, box.top() + (px.y() - 1 + 0.5) * EndPixel);
         qsizetype best = 0;
@@ -397,7 +541,26 @@ std::pair<qsizetype, qsizetype> strokeEnds(const QPolygonF& ring)
                 best = i;
         return best;
     };
-    return {nearest(a), nearest(b)};
+    std::vector<int> walkAt(size_t(ring.size()));
+    for (qsizetype i = 0; i < ring.size(); ++i)
+        walkAt[size_t(i)] = std::max(0, walkAround(fromA, mask, pixelOf(ring[i])));
+    const qsizetype start = nearest(a), far = nearest(b);
+    const std::vector<qsizetype> tips = tipsPastDips(ring, walkAt, start, far);
+    if (tips.empty())
+        return {start, far};
+    // Where the ways from a to the far end and to the tip part, and how long
+    // each runs on from there.
+    const Walk fromB = walkFrom(mask, b);
+    qsizetype end = far;
+    for (const qsizetype tip : tips) {
+        const int apart = walkAround(fromB, mask, pixelOf(ring[tip]));
+        const double parting = (walkAt[size_t(far)] + walkAt[size_t(tip)] - apart) / 2.0;
+        const double shoulder = walkAt[size_t(far)] - parting, hook = walkAt[size_t(tip)] - parting;
+        if (apart >= 0 && hook >= ShortestHook && hook >= HookBranch * shoulder
+            && (end == far || walkAt[size_t(tip)] > walkAt[size_t(end)]))
+            end = tip;
+    }
+    return {start, end};
 }
 
 // The stroke's centre line: from one end to the other, halfway between the
@@ -557,7 +720,7 @@ GlyphCut outlinesCut(const PreparedGlyph& g, const CutSettings& settings, bool m
     const Rings& r = g.rings;
     if (r.at.empty())
         return cut;
-    const std::vector<int> cornerAt = cornerPoints(r, g.turns, settings.cornerTurn);
+    std::vector<int> cornerAt = cornerPoints(r, g.turns, settings.cornerTurn);
     for (int i : cornerAt) {
         const QPointF at = r.at[size_t(i)];
         cut.corners.push_back({at, unit(at - walked(r, i, TangentReach, false)), unit(walked(r, i, TangentReach, true) - at)});
@@ -584,6 +747,9 @@ GlyphCut outlinesCut(const PreparedGlyph& g, const CutSettings& settings, bool m
     cut.bridges = carriedThrough(pairs, origin);
     // Run on to no fork, the cut is one the settings without it gave.
     if (settings.onToForks && !ranOnToForks)
+        return {};
+    // Likewise cut across no joint.
+    if (settings.acrossJoints && !cutAcrossJoints(r, g.mask, cornerAt, cut.corners, cut.bridges))
         return {};
     std::vector<QPolygonF> rings = walkedRings(r, cornerAt, cut.corners, cut.bridges, cut.closed, onOpenWalk);
     if (!mendOpenWalks || cut.closed)
@@ -678,6 +844,14 @@ GlyphCut cutIntoCount(const QPainterPath& glyph, const std::vector<size_t>& coun
     for (CutSettings settings : tried) {
         settings.onToForks = true;
         GlyphCut cut = outlinesCut(prepared, settings, true);
+        if (fits(cut))
+            return withCentreLines(std::move(cut));
+    }
+    // Last of all, joints no bridge reaches cut across: a glyph whose strokes
+    // meet flush at a joint is cut no other way.
+    for (CutSettings settings : tried) {
+        settings.acrossJoints = true;
+        GlyphCut cut = outlinesCut(prepared, settings, false);
         if (fits(cut))
             return withCentreLines(std::move(cut));
     }

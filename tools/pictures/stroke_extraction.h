@@ -45,6 +45,7 @@ struct CutSettings {
     double bridgeSlack = 60.0;
     bool throughCorners = true; // a bridge that runs close past a third corner is carried on through it
     bool onToForks = false;     // a cut line runs on past its end to a fork no bridge reaches
+    bool acrossJoints = false;  // a joint no bridge reaches is cut across along an edge to the outline
 };
 
 // Cuts a glyph (top-down 1024-unit square, winding fill) into strokes: finds
@@ -59,8 +60,9 @@ GlyphCut cutIntoStrokes(const QPainterPath& glyph, const CutSettings& settings =
 // where the outline turns hard, mixes of these, and last the usual without
 // bridges carried on through corners) that closes and gives one of the wanted
 // numbers of strokes, each setting first as it is, then, after all of them,
-// with its open walks mended, and last with cut lines run on to forks no
-// bridge reaches; the usual cut where none does.
+// with its open walks mended, then with cut lines run on to forks no
+// bridge reaches, and last with joints no bridge reaches cut across; the
+// usual cut where none does.
 GlyphCut cutIntoCount(const QPainterPath& glyph, const std::vector<size_t>& counts);
 
 }
