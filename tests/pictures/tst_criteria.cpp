@@ -4,6 +4,7 @@
 #include "tools/pictures/decomposer.h"
 #include "tools/pictures/exception_table.h"
 #include "tools/pictures/known_parts.h"
+#include "tools/pictures/picture_stage.h"
 #include "tools/pictures/position_roots_writer.h"
 #include "tools/pictures/stroke_outlines.h"
 
@@ -14,6 +15,7 @@
 using namespace lumbrell::data;
 
 Q_DECLARE_METATYPE(Criterion)
+Q_DECLARE_METATYPE(CharSet)
 
 namespace {
 
@@ -325,6 +327,10 @@ private Q_SLOTS:
         QTest::newRow("鸽") << "wgkg" << "34125135451" << QStringLiteral("鸽\twgkg\t人\t一\t口\t一\n");
         QTest::newRow("說") << "ywkq" << "41112513425135" << QStringLiteral("說\tywkq\t訁\t八\t口\t儿\n");
         QTest::newRow("留") << "qyvl" << "3545325121" << QStringLiteral("留\tqyvl\t氏无七\t丶\t刀\t田\n");
+        // ⺈ as 尔 and 欠 write it, its turn a short hook, not 儿's long one.
+        QTest::newRow("尔") << "qiu" << "35234" << QStringLiteral("尔\tqiu\t⺈\t小\tid\n");
+        QTest::newRow("资") << "uqwm" << "4135342534" << QStringLiteral("资\tuqwm\t冫\t⺈\t人\t贝\n");
+        QTest::newRow("芡") << "aqwu" << "1223534" << QStringLiteral("芡\taqwu\t艹\t⺈\t人\tid\n");
     }
 
     void rootsNamedPerPosition()
@@ -336,6 +342,98 @@ private Q_SLOTS:
         const Decomposition d = splitOnOwnDrawing(roots, ch, code, classes);
         QVERIFY2(d.ok(), qPrintable(d.reason));
         QCOMPARE(positionRootsLine(ch, code, d), line);
+    }
+
+    // A part that is a character of its own names, on the strokes it
+    // shares with the character written with it, the root it names itself:
+    // 甚's 八 stays 八 in 勘, 介's 人 人 in 界 and 包's 勹 勹 in 胞, where
+    // the strokes alone leave the rows of their key tied.
+    void rootsNamedAsTheirPartNames_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("classes");
+        QTest::addColumn<QStringList>("part");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("勘") << "dwne" << "12211134553" << QStringList{"甚", "dwnb", "122111345"}
+                           << QStringLiteral("勘\tdwne\t龷\t八\t乙\t力\n");
+        QTest::newRow("界") << "lwjj" << "251213432" << QStringList{"介", "wjj", "3432"}
+                           << QStringLiteral("界\tlwjj\t田\t人\tリ\tid\n");
+        QTest::newRow("胞") << "eqnn" << "351135515" << QStringList{"包", "qnv", "35515"}
+                           << QStringLiteral("胞\teqnn\t月\t勹\t已\tid\n");
+    }
+
+    void rootsNamedAsTheirPartNames()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, classes);
+        QFETCH(QStringList, part);
+        QFETCH(QString, line);
+        const QString ch = QString::fromUtf8(QTest::currentDataTag());
+        StrokeOutlines drawing, partDrawing;
+        QString error;
+        QVERIFY2(loadStrokeOutlines(HanziWriter, ch, drawing, &error), qPrintable(error));
+        QVERIFY2(loadStrokeOutlines(HanziWriter, part[0], partDrawing, &error), qPrintable(error));
+        KnownParts known;
+        known.add(part[2], partDrawing.medians, decompose(roots, part[0], part[1], part[2], &partDrawing.medians),
+                  part[1], PartKeys::First);
+        std::vector<KnownPart> parts = known.endingOf(classes, drawing.medians);
+        for (const KnownPart& beginning : known.beginningOf(classes, drawing.medians, code[0].toLatin1()))
+            parts.push_back(beginning);
+        QCOMPARE(parts.size(), size_t(1));
+        const Decomposition d = decompose(roots, ch, code, classes, &drawing.medians, &parts);
+        QVERIFY2(d.ok(), qPrintable(d.reason));
+        QCOMPARE(positionRootsLine(ch, code, d), line);
+    }
+
+    // A GBK addition the outline package draws guides the characters
+    // written with it as a GB2312 character does, once it has followed the
+    // parts it is written with itself: 漵 takes 敘 as 人 一, 朩 uncoded, 攵
+    // (not 干 across 朩's first stroke); 寰 睘's long 一 alone over its
+    // small 口 (not 五); 擇 睪's 丷 干 as 幸 writes them after 土 (which
+    // takes them from 半), not 䒑 and 十.
+    void additionsDrawnByThePackageGuide_data()
+    {
+        QTest::addColumn<CharSet>("set");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("classes");
+        QTest::addColumn<QStringList>("guides"); // "character code classes", GB2312 ones marked "gb"
+        QTest::addColumn<QString>("split");
+        QTest::newRow("漵") << CharSet::Addition << "iwgt" << "44134112343134" << QStringList{"敘 wgst 34112343134"}
+                           << "1,2,3 4,5 6 11,12,13,14";
+        QTest::newRow("寰") << CharSet::Level2 << "plge" << "4452522112513534"
+                           << QStringList{"睘 lgke 2522112513534"} << "1,2,3 4,5,6,7,8 9 13,14,15,16";
+        QTest::newRow("擇") << CharSet::Addition << "rlff" << "1212522112143112"
+                           << QStringList{"半 ugk 43112 gb", "幸 fufj 12143112 gb", "睪 lfuf 2522112143112"}
+                           << "1,2,3 4,5,6,7,8 9,10,11 14,15,16";
+    }
+
+    void additionsDrawnByThePackageGuide()
+    {
+        QFETCH(CharSet, set);
+        QFETCH(QString, code);
+        QFETCH(QString, classes);
+        QFETCH(QStringList, guides);
+        QFETCH(QString, split);
+        const QString ch = QString::fromUtf8(QTest::currentDataTag());
+        SourceSet sources;
+        sources.hanziWriterDir = HanziWriter;
+        for (const QString& guide : guides) {
+            const QStringList f = guide.split(u' ');
+            const CharSet guideSet = f.size() > 3 ? CharSet::Level1 : CharSet::Addition;
+            sources.chars.push_back({f[0], {}, f[1], {}, f[2], guideSet, 0, {}});
+        }
+        sources.chars.push_back({ch, {}, code, {}, classes, set, 0, {}});
+        ExceptionTable exceptions;
+        QString error;
+        QVERIFY2(exceptions.loadBuiltIn(&error), qPrintable(error));
+        const KnownParts known = partsOfOutlinedCharacters(roots, exceptions, sources);
+        StrokeOutlines drawing;
+        QVERIFY2(loadStrokeOutlines(HanziWriter, ch, drawing, &error), qPrintable(error));
+        const std::vector<KnownPart> parts = known.endingOf(classes, drawing.medians);
+        QCOMPARE(parts.size(), size_t(1));
+        const Decomposition d = decompose(roots, ch, code, classes, &drawing.medians, &parts);
+        QVERIFY2(d.ok(), qPrintable(d.reason));
+        QCOMPARE(shown(d), split);
     }
 
     // Splits whose every root looks like its own drawing, not a split on

@@ -727,9 +727,10 @@ private:
     }
 
     // Coded components inside a known part that are not that part's own
-    // components (拌 takes 半 as 丷 干, as 半 itself does), and those that
-    // join the end of one known part with the beginning of another: they cut
-    // both (侌: 今's 乙 does not join 云's first 一 into コ).
+    // components (拌 takes 半 as 丷 干, as 半 itself does), or name another
+    // root of the key on its strokes (勘 names 甚's 八, not 人), and those
+    // that join the end of one known part with the beginning of another:
+    // they cut both (侌: 今's 乙 does not join 云's first 一 into コ).
     int unlikeParts(const std::vector<Piece>& pieces) const
     {
         if (!parts_)
@@ -740,12 +741,23 @@ private:
             const std::vector<int>& strokes = pieces[k].strokes;
             for (const KnownPart& part : *parts_)
                 if (coded && strokes.front() >= part.from && strokes.back() < part.to
-                    && std::find(part.pieces.begin(), part.pieces.end(), strokes) == part.pieces.end())
+                    && !ownPieceOf(part, pieces[k]))
                     ++n;
             if (coded && joinsParts(strokes))
                 ++n;
         }
         return n;
+    }
+
+    // Whether the piece is one of the part's own, naming the root the part
+    // names there (where it names one).
+    static bool ownPieceOf(const KnownPart& part, const Piece& piece)
+    {
+        const auto own = std::find(part.pieces.begin(), part.pieces.end(), piece.strokes);
+        if (own == part.pieces.end())
+            return false;
+        const size_t index = size_t(own - part.pieces.begin());
+        return index >= part.roots.size() || part.roots[index] == piece.root->glyph;
     }
 
     // Whether strokes begin inside one known part and end inside a later one.

@@ -140,6 +140,9 @@ struct KnownPart {
     // The key each piece is typed with, where the guide asks the character
     // to type the part's coded pieces with the same keys; else empty.
     std::vector<char> keys;
+    // The root each piece names (of rows of one key on the same strokes, 八
+    // in 甚 rather than 人), or empty where the part names none.
+    std::vector<QString> roots;
 };
 
 Decomposition decompose(const RootTable& roots, const QString& ch, const QString& fullCode, const QString& classes,

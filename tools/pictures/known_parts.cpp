@@ -1,5 +1,6 @@
 #include "tools/pictures/known_parts.h"
 
+#include "tools/pictures/position_roots_writer.h"
 #include "tools/pictures/shape_match.h"
 
 #include <algorithm>
@@ -39,12 +40,13 @@ void KnownParts::add(const QString& classes, const std::vector<QPolygonF>& centr
     if (split.kind != DecompositionKind::Roots || split.classesOnly || classes.size() < ShortestPart
         || int(centreLines.size()) != classes.size())
         return;
-    Entry entry{centreLines, {}, {}, fullCode.isEmpty() ? '\0' : fullCode[0].toLatin1()};
+    Entry entry{centreLines, {}, {}, {}, fullCode.isEmpty() ? '\0' : fullCode[0].toLatin1()};
     for (qsizetype k = 0; k < qsizetype(split.positions.size()); ++k) {
         const CodePosition& p = split.positions[size_t(k)];
         if (p.kind != PositionKind::Component)
             continue;
         entry.pieces.push_back(p.strokes);
+        entry.roots.push_back(rootOfName(p.glyph));
         if (!fullCode.isEmpty() && keys == PartKeys::All)
             entry.keys.push_back(k < fullCode.size() ? fullCode[k].toLatin1() : '\0');
     }
@@ -71,7 +73,7 @@ std::vector<KnownPart> KnownParts::partAt(const QString& classes, const std::vec
     }
     if (!nearest)
         return {};
-    KnownPart part{from, to, {}, nearest->keys};
+    KnownPart part{from, to, {}, nearest->keys, nearest->roots};
     for (std::vector<int> piece : nearest->pieces) {
         for (int& s : piece)
             s += from;

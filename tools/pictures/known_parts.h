@@ -56,6 +56,7 @@ private:
         std::vector<QPolygonF> centreLines;
         std::vector<std::vector<int>> pieces;
         std::vector<char> keys;
+        std::vector<QString> roots; // the root each piece names
         char firstKey = 0; // its own code's first letter, where given
     };
     QHash<QString, std::vector<Entry>> byClasses_;

@@ -517,11 +517,12 @@ size_t fontIndex(const FontGlyphs& fonts, const QString& name)
     return size_t(-1);
 }
 
-// GB2312's characters guide the splits of those ending or beginning in them. The
-// additions, many of whose roots the table lacks yet, guide only where
-// their code allows no other split, and only a split that types the
-// part's coded pieces with the part's own keys (叚 nhfc guides 假 wnhc:
-// 丨 alone, then 二; 昬 would pull 缗's 纟 apart, 畐 缗's too).
+// GB2312's characters guide the splits of those ending or beginning in them.
+// The additions guide where the outline package draws them (a drawing cut
+// from a font guides nothing: 粹 糕 畔 would follow cuts of their parts
+// split otherwise), and
+// only a split that types the part's coded pieces with the part's own keys
+// (叚 nhfc guides 假 wnhc: 丨 alone, then 二; 敘 wgst guides 漵 iwgt).
 KnownParts knownPartsOf(const SourceSet& sources, const std::vector<CharacterResult>& results)
 {
     KnownParts known;
@@ -532,23 +533,31 @@ KnownParts knownPartsOf(const SourceSet& sources, const std::vector<CharacterRes
             continue;
         if (entry.set != CharSet::Addition)
             known.add(entry.strokeClasses, results[i].outlines.medians, d, entry.fullCode, PartKeys::First);
-        else if (d.decidedBy == Criterion::OnlySplit)
+        else if (results[i].font.isEmpty())
             known.add(entry.strokeClasses, results[i].outlines.medians, d, entry.fullCode);
     }
     return known;
 }
 
+// How many times every split character follows the parts it ends or begins
+// in before they guide the drawn splits, which follow them once more: a part
+// may end in another that ends in a third (擇 ends in 睪, which ends in 幸,
+// which ends in 半; 窿 in 隆, which ends in 生).
+constexpr int FollowingRounds = 2;
+
 // Lets every split character follow the parts it ends or begins in, then
-// gives back the parts as they split after that: twice, because a part may
-// itself end in another (窿 ends in 隆, which ends in 生).
-KnownParts partsFollowedTwice(const RootTable& roots, const SourceSet& sources, std::vector<CharacterResult>& results)
+// gives back the parts as they split after that, FollowingRounds times.
+KnownParts partsFollowed(const RootTable& roots, const SourceSet& sources, std::vector<CharacterResult>& results)
 {
-    const KnownParts firstKnown = knownPartsOf(sources, results);
-    forEachInParallel(results.size(), [&](size_t i) {
-        if (results[i].error.isEmpty() && results[i].outlined)
-            followParts(roots, sources.chars[i], firstKnown, results[i]);
-    });
-    return knownPartsOf(sources, results);
+    KnownParts known = knownPartsOf(sources, results);
+    for (int round = 0; round < FollowingRounds; ++round) {
+        forEachInParallel(results.size(), [&](size_t i) {
+            if (results[i].error.isEmpty() && results[i].outlined)
+                followParts(roots, sources.chars[i], known, results[i]);
+        });
+        known = knownPartsOf(sources, results);
+    }
+    return known;
 }
 
 // The outline package's drawings, split as the build splits them, as parts to
@@ -615,7 +624,7 @@ std::vector<CharacterResult> processAll(const RootTable& roots, const ExceptionT
         if (!results[i].outlined && results[i].error.isEmpty())
             results[i] = splitCharacter(roots, exceptions, sources.chars[i], sources.hanziWriterDir, &fonts, &templates);
     });
-    const KnownParts known = partsFollowedTwice(roots, sources, results);
+    const KnownParts known = partsFollowed(roots, sources, results);
     const PartLibrary parts = partLibraryOf(sources, results);
     forEachInParallel(results.size(), [&](size_t i) {
         if (!results[i].error.isEmpty() || !results[i].outlined)
@@ -935,7 +944,7 @@ KnownParts partsOfOutlinedCharacters(const RootTable& roots, const ExceptionTabl
     forEachInParallel(results.size(), [&](size_t i) {
         results[i] = splitCharacter(roots, exceptions, sources.chars[i], sources.hanziWriterDir);
     });
-    return partsFollowedTwice(roots, sources, results);
+    return partsFollowed(roots, sources, results);
 }
 
 FontDrawingTrial tryFontDrawing(const RootTable& roots, const ExceptionTable& exceptions, const CharEntry& entry,
