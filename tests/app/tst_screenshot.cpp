@@ -209,6 +209,22 @@ QStringList builtFontDrawings(const QString& font = QString())
     return drawn;
 }
 
+// The characters the build drew with strokes carried over from the parts of
+// outlined characters ("AR PL UKai parts of 珊 裙").
+QStringList builtPartDrawings()
+{
+    QStringList drawn;
+    QFile list(QStringLiteral(LUMBRELL_DATA_DIR "/font-drawings.tsv"));
+    if (!list.open(QIODevice::ReadOnly))
+        return drawn;
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() == 2 && fields[1].contains(u" parts of "_s))
+            drawn.append(fields[0]);
+    }
+    return drawn;
+}
+
 // The characters of the built data beyond GB2312 that have a drawing from
 // the outline package, in code-point order.
 QStringList builtAdditions()
@@ -514,8 +530,8 @@ void ScreenshotTest::builtDataLookup()
 // The gallery: common characters, the characters whose splits need care, 30
 // of the GBK additions the data holds, picked at random with a fixed seed,
 // name characters without stroke outlines, 30 of the drawings cut from
-// fonts, picked at random with another seed, and 12 of those cut from the
-// Ming faces, with a third.
+// fonts, picked at random with another seed, 12 of those cut from the
+// Ming faces, with a third, and 12 carried over from parts, with a fourth.
 // What it shows is listed in gallery.txt in the artefact folder.
 void ScreenshotTest::builtDataGallery_data()
 {
@@ -556,8 +572,13 @@ void ScreenshotTest::builtDataGallery_data()
     QRandomGenerator mingRandom(20261212);
     std::shuffle(ming.begin(), ming.end(), mingRandom);
     ming = ming.first(std::min<qsizetype>(12, ming.size()));
+    // Drawings carried over from parts: each part laid over the Kai glyph.
+    QStringList carried = builtPartDrawings();
+    QRandomGenerator carriedRandom(20261213);
+    std::shuffle(carried.begin(), carried.end(), carriedRandom);
+    carried = carried.first(std::min<qsizetype>(12, carried.size()));
     if (!additions.isEmpty())
-        shown += names + cut + ming;
+        shown += names + cut + ming + carried;
     for (const QString& character : shown)
         QTest::newRow(character.toUtf8()) << character;
 
@@ -581,6 +602,8 @@ void ScreenshotTest::builtDataGallery_data()
         << (cut.isEmpty() ? QStringLiteral("none") : cut.join(u' ')) << "\n";
     out << "drawn from the Ming faces (AR PL UMing, Noto Serif CJK SC), picked at random (seed 20261212): "
         << (ming.isEmpty() ? QStringLiteral("none") : ming.join(u' ')) << "\n";
+    out << "carried over from parts onto the Kai glyph, picked at random (seed 20261213): "
+        << (carried.isEmpty() ? QStringLiteral("none") : carried.join(u' ')) << "\n";
 }
 
 // A screenshot per character for a reader to look at, each checked for its
