@@ -1,4 +1,5 @@
 // Strokes carried over onto a glyph from the parts of outlined characters.
+#include "tests/pictures/char_entry_fixture.h"
 #include "tools/pictures/font_glyphs.h"
 #include "tools/pictures/part_transfer.h"
 #include "tools/pictures/picture_stage.h"
@@ -26,15 +27,6 @@ void addBar(StrokeOutlines& strokes, QPointF from, QPointF to, double width = 40
     outline.closeSubpath();
     strokes.outlines.push_back(outline);
     strokes.medians.push_back(QPolygonF({from, to}));
-}
-
-CharEntry entry(const char* ch, const char* code, const char* classes)
-{
-    CharEntry e;
-    e.ch = QString::fromUtf8(ch);
-    e.fullCode = QString::fromLatin1(code);
-    e.strokeClasses = QString::fromLatin1(classes);
-    return e;
 }
 
 // A 十 on the left (横 then 竖) beside a 十 on the right.

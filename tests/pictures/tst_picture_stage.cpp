@@ -1,4 +1,5 @@
 // The picture stage on a small source set it builds itself.
+#include "tests/pictures/char_entry_fixture.h"
 #include "outline_fixtures.h"
 #include "tools/pictures/font_drawing.h"
 #include "tools/pictures/glyph_renderer.h"
@@ -21,15 +22,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-}
-
-CharEntry entry(const char* ch, const char* code, const char* classes)
-{
-    CharEntry e;
-    e.ch = QString::fromUtf8(ch);
-    e.fullCode = QString::fromLatin1(code);
-    e.strokeClasses = QString::fromLatin1(classes);
-    return e;
 }
 
 // The pixels of a fill-point field, each inside the drawing.

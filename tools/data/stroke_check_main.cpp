@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QCoreApplication>
-#include <QPainter>
 #include <algorithm>
 #include <cstdio>
 
@@ -46,28 +45,6 @@ int drawnCuts(const lumbrell::data::SourceSet& set, const lumbrell::data::FontGl
     return 0;
 }
 
-// The strokes carried over from parts laid over the glyph: the glyph grey,
-// each stroke outlined in a colour of its own with its centre line.
-QImage pictureOfParts(const QPainterPath& glyph, const lumbrell::data::StrokeOutlines& strokes)
-{
-    constexpr int Side = 512;
-    QImage image(Side, Side, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(Side / 1024.0, Side / 1024.0);
-    p.fillPath(glyph, QColor(200, 200, 200));
-    for (size_t k = 0; k < strokes.outlines.size(); ++k) {
-        const QColor colour = QColor::fromHsv(int(k * 137 % 360), 200, 200);
-        p.setPen(QPen(colour, 4));
-        p.setBrush(QColor(colour.red(), colour.green(), colour.blue(), 60));
-        p.drawPath(strokes.outlines[k]);
-        p.setPen(QPen(colour.darker(), 3, Qt::DashLine));
-        p.drawPolyline(strokes.medians[k]);
-    }
-    return image;
-}
-
 // Draws each character from parts of the outlined characters (never
 // itself) over its AR PL UKai glyph into folder/parts-<character>.png and
 // prints where the parts came from and how they fit; 1 when one cannot be written.
@@ -102,7 +79,7 @@ int drawnParts(const lumbrell::data::SourceSet& set, const lumbrell::data::FontG
             continue;
         }
         const QString path = QDir(folder).filePath(QStringLiteral("parts-%1.png").arg(ch));
-        if (!pictureOfParts(glyph, parts.strokes).save(path)) {
+        if (!pictureOfStrokes(glyph, parts.strokes.outlines, parts.strokes.medians).save(path)) {
             std::fprintf(stderr, "lumbrell-stroke-check: %s: cannot be written\n", qPrintable(path));
             return 1;
         }

@@ -204,6 +204,16 @@ Mismatch compareMarking(const FontDrawingTrial& trial, const StrokeOutlines& tru
     return Mismatch::None;
 }
 
+// The root and exception tables as the build loads them, each root given
+// the outline package's drawing of it; false with *error where one cannot be read.
+bool loadRulesAsBuilt(const SourceSet& sources, RootTable& roots, ExceptionTable& exceptions, QString* error)
+{
+    if (!roots.loadBuiltIn(error) || !exceptions.loadBuiltIn(error))
+        return false;
+    attachDrawnShapes(roots, sources);
+    return true;
+}
+
 } // namespace
 
 QStringList checkShippingGate(const SourceSet& sources, const FontGlyphs& simplifiedFont,
@@ -212,9 +222,8 @@ QStringList checkShippingGate(const SourceSet& sources, const FontGlyphs& simpli
     RootTable roots;
     ExceptionTable exceptions;
     QString error;
-    if (!roots.loadBuiltIn(&error) || !exceptions.loadBuiltIn(&error))
+    if (!loadRulesAsBuilt(sources, roots, exceptions, &error))
         return {QStringLiteral("shipping gate check: %1").arg(error)};
-    attachDrawnShapes(roots, sources);
     std::vector<size_t> outlined;
     StrokeTemplates templates;
     for (size_t i = 0; i < sources.chars.size(); ++i) {
@@ -360,7 +369,8 @@ QStringList checkExtraction(const SourceSet& sources, const FontGlyphs& simplifi
     return report;
 }
 
-QImage pictureOfCut(const QPainterPath& glyph, const GlyphCut& cut)
+QImage pictureOfStrokes(const QPainterPath& glyph, const std::vector<QPainterPath>& outlines,
+                        const std::vector<QPolygonF>& centreLines)
 {
     constexpr int Side = 512;
     QImage image(Side, Side, QImage::Format_RGB32);
@@ -369,14 +379,33 @@ QImage pictureOfCut(const QPainterPath& glyph, const GlyphCut& cut)
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(Side / 1024.0, Side / 1024.0);
     p.fillPath(glyph, QColor(215, 215, 215));
-    for (size_t k = 0; k < cut.strokes.size(); ++k) {
+    for (size_t k = 0; k < outlines.size(); ++k) {
         const QColor colour = QColor::fromHsv(int(k * 137 % 360), 200, 200);
         p.setPen(QPen(colour, 5));
         p.setBrush(QColor(colour.red(), colour.green(), colour.blue(), 50));
-        p.drawPolygon(cut.strokes[k].outline);
+        p.drawPath(outlines[k]);
         p.setPen(QPen(colour.darker(), 3, Qt::DashLine));
-        p.drawPolyline(cut.strokes[k].centreLine);
+        if (k < centreLines.size())
+            p.drawPolyline(centreLines[k]);
     }
+    return image;
+}
+
+QImage pictureOfCut(const QPainterPath& glyph, const GlyphCut& cut)
+{
+    std::vector<QPainterPath> outlines;
+    std::vector<QPolygonF> centreLines;
+    for (const auto& stroke : cut.strokes) {
+        QPainterPath outline;
+        outline.addPolygon(stroke.outline);
+        outline.closeSubpath();
+        outlines.push_back(outline);
+        centreLines.push_back(stroke.centreLine);
+    }
+    QImage image = pictureOfStrokes(glyph, outlines, centreLines);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(image.width() / 1024.0, image.height() / 1024.0);
     p.setPen(QPen(Qt::blue, 4));
     for (const Bridge& b : cut.bridges)
         p.drawLine(cut.corners[size_t(b.from)].at, cut.corners[size_t(b.to)].at);
@@ -428,9 +457,8 @@ QStringList checkPartTransfer(const SourceSet& sources, const FontGlyphs& simpli
     RootTable roots;
     ExceptionTable exceptions;
     QString error;
-    if (!roots.loadBuiltIn(&error) || !exceptions.loadBuiltIn(&error))
+    if (!loadRulesAsBuilt(sources, roots, exceptions, &error))
         return {QStringLiteral("parts check: %1").arg(error)};
-    attachDrawnShapes(roots, sources);
     std::vector<size_t> outlined;
     std::vector<StrokeOutlines> truths;
     PartLibrary library;

@@ -55,9 +55,14 @@ QStringList checkShippingGate(const SourceSet& sources, const FontGlyphs& simpli
 QStringList checkPartTransfer(const SourceSet& sources, const FontGlyphs& simplifiedFont,
                               const FontGlyphs& traditionalFont, const QHash<QString, PackageMarking>& package);
 
-// The cut laid over its glyph, for looking at: the glyph grey, each stroke
-// outlined in a colour of its own with its centre line, the corners as red
-// dots and the bridges as blue lines.
+// Strokes laid over their glyph, for looking at: the glyph grey on a 512
+// pixel square, each stroke outlined in a colour of its own with its centre
+// line dashed.
+QImage pictureOfStrokes(const QPainterPath& glyph, const std::vector<QPainterPath>& outlines,
+                        const std::vector<QPolygonF>& centreLines);
+
+// The cut laid over its glyph as pictureOfStrokes draws strokes, with the
+// corners as red dots and the bridges as blue lines.
 QImage pictureOfCut(const QPainterPath& glyph, const GlyphCut& cut);
 
 // The cut the check makes of a character (the font by its set, cut to the
