@@ -30,6 +30,17 @@ inline constexpr DiagramCaption DiagramCaptions[DiagramCount] = {
     {"硬性规定", "5个单笔画最后两码"},
 };
 
+enum class Structure { LeftRight, TopBottom, Mixed, None };
+
+// The structure an identification letter names: its place within its row.
+constexpr Structure structureOf(char letter)
+{
+    for (std::string_view row : LettersOfClass)
+        if (const size_t at = row.find(letter); at != std::string_view::npos)
+            return Structure(at);
+    return Structure::None;
+}
+
 // Whether the letter names a last stroke of this class digit ('1' … '5').
 constexpr bool fits(char letter, char strokeClass)
 {

@@ -60,6 +60,15 @@ constexpr double ClearlyApartGap = 3 * TouchingGap;
 constexpr double OpenJointShare = 0.12;
 constexpr double UnjoinedGap = 50; // a stroke's width and a little more
 
+// First strokes and the rest standing side by side or stacked overlap by
+// less than this (亻 under 做's 古 by 15, 化 over 华's 十 by 28, in the
+// drawings' 1024-unit square); 广's 一 over what 庸 holds spans 366 and more.
+constexpr double PartsOverlapClearly = 250;
+
+// The fewest strokes of a part standing clear that tells a structure: a
+// single stroke apart is a dot with a root (主 太 are mixed).
+constexpr int PartStrokes = 2;
+
 // Closing places this much farther from the root's shape than the closest one
 // are not tried.
 constexpr double ClosingShapeMargin = 0.03;
@@ -607,6 +616,8 @@ private:
         switch (id) {
         case Criterion::Identification:
             return sign(a.fits, b.fits);
+        case Criterion::StructureSeen:
+            return sign(structureBelied(b), structureBelied(a));
         case Criterion::DrawnAsItself:
             if (const int byShape = sign(unlikeCount(b.pieces), unlikeCount(a.pieces)))
                 return byShape;
@@ -814,6 +825,55 @@ private:
         return n;
     }
 
+    // Whether a split's identification letter names a structure the drawing
+    // belies: left-right or top-bottom where no first strokes stand beside or
+    // over the rest (庸: 广's 一 spans all it holds, so h is its 丨, not a
+    // letter), mixed where parts of two strokes and more stand clear of each
+    // other side by side or stacked (袮: 衤 beside 尔, so i is 小).
+    bool structureBelied(const Candidate& c) const
+    {
+        if (!centreLines_ || c.pieces.size() + 1 != code_.size())
+            return false;
+        switch (identification::structureOf(code_.back())) {
+        case identification::Structure::LeftRight:
+            return !layout().sideBySide;
+        case identification::Structure::TopBottom:
+            return !layout().stacked;
+        case identification::Structure::Mixed:
+            return layout().standClear;
+        default:
+            return false;
+        }
+    }
+
+    // How the character's first strokes lie against the rest, for some cut
+    // in writing order.
+    struct Layout {
+        bool sideBySide = false; // to the left, overlapping by little
+        bool stacked = false;    // above, overlapping by little
+        bool standClear = false; // parts of two strokes and more, beside or above without overlapping
+    };
+
+    const Layout& layout() const
+    {
+        if (layout_)
+            return *layout_;
+        Layout l;
+        for (int k = 1; k < n_; ++k) {
+            QRectF first, rest;
+            for (int s = 0; s < n_; ++s) {
+                QRectF& box = s < k ? first : rest;
+                const QRectF r = (*centreLines_)[size_t(s)].boundingRect();
+                box = box.isNull() ? r : box.united(r);
+            }
+            const double across = rest.left() - first.right(), down = rest.top() - first.bottom();
+            l.sideBySide = l.sideBySide || across >= -PartsOverlapClearly;
+            l.stacked = l.stacked || down >= -PartsOverlapClearly;
+            l.standClear = l.standClear || (k >= PartStrokes && n_ - k >= PartStrokes && (across >= 0 || down >= 0));
+        }
+        return *layout_ = l;
+    }
+
     static int enclosingCount(const std::vector<Piece>& pieces)
     {
         return int(std::count_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.root->encloses(); }));
@@ -829,6 +889,7 @@ private:
     mutable std::map<std::pair<const Root*, std::vector<int>>, double> shapeDistances_;
     mutable std::map<std::pair<const Root*, std::vector<int>>, bool> standsClear_; // firstStandsClear, measured once
     mutable std::vector<double> placedGaps_; // n by n, -1 where not yet measured
+    mutable std::optional<Layout> layout_; // measured once, where a letter asks
     mutable std::map<std::tuple<const Root*, size_t, size_t>, double> ownGaps_;
     std::vector<const Root*> plainRoots_;
     std::vector<std::pair<int, int>> aloneSpans_; // strokes [from, to) drawn as a root typed only alone
@@ -914,6 +975,10 @@ const std::vector<CriterionInfo>& criteria()
         {Criterion::Identification, RankScope::Split, "末笔识别码",
          "the identification letter names the class of the last stroke (of the part a frame or 辶 carries)",
          "边 迪"},
+        {Criterion::StructureSeen, RankScope::Split, "末笔字型识别码",
+         "the structure the identification letter names (left-right, top-bottom, mixed) is not belied by the "
+         "drawing: no parts side by side or stacked for the first two, parts standing clear for the last",
+         "庸 袮"},
         {Criterion::DrawnAsItself, RankScope::Split, "兼顾直观", "each root looks like its own drawing where it stands", "带 帝 僉 冰"},
         {Criterion::PartKeptWhole, RankScope::Split, "兼顾直观",
          "a part that is a character of its own splits as that character does", "拌 袋 镁"},

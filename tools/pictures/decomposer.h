@@ -77,6 +77,7 @@ enum class Criterion {
     Exception,          // 例外
     OnlySplit,          // no other split fits the code
     Identification,     // 末笔识别码: the letter names the class of the last stroke
+    StructureSeen,      // 末笔字型识别码: the drawing does not belie the letter's structure
     DrawnAsItself,      // 兼顾直观: each root looks like its own drawing
     PartKeptWhole,      // 兼顾直观: a part that is a character splits as that character does
     PartsApart,         // 能散不连: no root joins the end of one part with the next

@@ -9,8 +9,9 @@
 namespace lumbrell::data {
 
 // Shape distance within which the last (or first) strokes of a character are
-// taken for another character written there (拌's last five strokes for 半).
-constexpr double KnownPartShapeLimit = 0.10;
+// taken for another character written there (拌's last five strokes for 半;
+// 産's 生, its 丿 short under 厂, lies 0.117 from 生's own drawing).
+constexpr double KnownPartShapeLimit = 0.12;
 
 // The characters whose own split may guide the split of the characters they
 // end or begin: split from their roots, on roots that look like themselves, of four
