@@ -235,16 +235,23 @@ private Q_SLOTS:
         // 生 is 丿 and 龶 (tgd), and the characters written with it keep
         // that split though 𠂉 is the larger first root: 産 drawn with a
         // short 生 under 厂 is still 生.
-        row("産", "uttg", "41431331121", "1,2,3,4,5 6 7 8,9,10,11", Criterion::PartKeptWhole, {"生", "tgd", "31121"});
         row("滻", "iutg", "44141431331121", "1,2,3 4,5,6,7,8 9 11,12,13,14", Criterion::PartKeptWhole,
             {"生", "tgd", "31121"});
         row("鏟", "qutg", "3411243141431331121", "1,2,3,4,5,6,7,8 9,10,11,12,13 14 16,17,18,19",
             Criterion::PartKeptWhole, {"生", "tgd", "31121"});
-        // 末笔字型识别码: a letter names a structure too. 庸 is no left-right
-        // character (广's 一 spans what it holds), so its h is 丨, not a letter
-        // after 用; 袮 is 衤 beside 尔, no mixed one, so its i is 小.
-        row("庸", "oveh", "41351135112", "1,2,3 4,5,6 7,8,9,10 11", Criterion::StructureSeen);
-        row("袮", "puti", "4523431234", "1,2,3 4,5 6,7 8,9,10", Criterion::StructureSeen);
+        row("隡", "butg", "5241431331121", "1,2 3,4,5,6,7 8 10,11,12,13", Criterion::PartKeptWhole,
+            {"生", "tgd", "31121"});
+        row("産", "uttg", "41431331121", "1,2,3,4,5 6 7 8,9,10,11", Criterion::LargerFirst, {"生", "tgd", "31121"});
+        // 末笔字型识别码: a letter names a structure too. 丑 is no left-right
+        // character, so its g is its last 一, not a letter after ⺊; 庸 is
+        // none either (广's 一 spans what it holds), so its h is 丨, not a
+        // letter after 用; 袮 is 衤 beside 尔, no mixed one, so its i is 小.
+        // Where the split with a letter is ruled out, the closest rival left
+        // may differ by its larger root.
+        row("丑", "nhgg", "5211", "1 2 3 4", Criterion::StructureSeen);
+        row("羞", "unhg", "4311135211", "1,2,3,4,5,6 7 8 10", Criterion::StructureSeen, {"丑", "nhgg", "5211"});
+        row("庸", "oveh", "41351135112", "1,2,3 4,5,6 7,8,9,10 11", Criterion::LargerFirst);
+        row("袮", "puti", "4523431234", "1,2,3 4,5 6,7 8,9,10", Criterion::LargerFirst);
         // 能连不交: fewer roots written around others.
         row("拣", "ranw", "12115534", "1,2,3 4,5 6 7,8", Criterion::FewerFrames);
         row("练", "xanw", "55115534", "1,2,3 4,5 6 7,8", Criterion::FewerFrames);
