@@ -232,16 +232,14 @@ private Q_SLOTS:
             Criterion::FrameHoldsMore);
         row("轗", "ldgn", "12511121312515344544", "1,2,3,4,5,6,7 8,9,14,15,16 10 17,18,19,20",
             Criterion::LargerFirst);
-        // 生 is 丿 and 龶 (tgd), and the characters written with it keep
-        // that split though 𠂉 is the larger first root: 産 drawn with a
-        // short 生 under 厂 is still 生.
-        row("滻", "iutg", "44141431331121", "1,2,3 4,5,6,7,8 9 11,12,13,14", Criterion::PartKeptWhole,
-            {"生", "tgd", "31121"});
-        row("鏟", "qutg", "3411243141431331121", "1,2,3,4,5,6,7,8 9,10,11,12,13 14 16,17,18,19",
-            Criterion::PartKeptWhole, {"生", "tgd", "31121"});
-        row("隡", "butg", "5241431331121", "1,2 3,4,5,6,7 8 10,11,12,13", Criterion::PartKeptWhole,
-            {"生", "tgd", "31121"});
+        // A part drawn a little unlike its own character is still that
+        // character: 産's 生, its 丿 short under 厂, is 丿 and 龶 as 生 is
+        // (tgd), though 𠂉 is the larger first root; 南's 丷 干 are 半's.
         row("産", "uttg", "41431331121", "1,2,3,4,5 6 7 8,9,10,11", Criterion::LargerFirst, {"生", "tgd", "31121"});
+        row("南", "fmuf", "122543112", "1,2 3,4 5,6 7,8,9", Criterion::PartKeptWhole, {"半", "ugk", "43112"});
+        row("喃", "kfmf", "251122543112", "1,2,3 4,5 6,7 10,11,12", Criterion::PartKeptWhole, {"半", "ugk", "43112"});
+        row("楠", "sfmf", "1234122543112", "1,2,3,4 5,6 7,8 11,12,13", Criterion::PartKeptWhole,
+            {"半", "ugk", "43112"});
         // 末笔字型识别码: a letter names a structure too. 丑 is no left-right
         // character, so its g is its last 一, not a letter after ⺊; 庸 is
         // none either (广's 一 spans what it holds), so its h is 丨, not a
