@@ -311,8 +311,8 @@ void splitOutlines(const RootTable& roots, const ExceptionTable& exceptions, con
     StrokeSplit split = splitStrokes(roots, entry, entry.strokeClasses, outlines);
     // A drawing cut from a font never ships on a completion (a guess at a
     // stroke the source lacks or has too many): the other order, where it
-    // has as many strokes as the drawing (a Kai 艹 cut in three where the
-    // first order writes four), is read as well, and wins where it answers
+    // has as many strokes as the drawing (a Kai 艹 cut in four where the
+    // first order writes three), is read as well, and wins where it answers
     // as well. The outline package's drawings keep their completions: the
     // package's 龍 splits better completed than in the other order.
     const bool completed = split.reading == StrokeReading::Completed && !r.font.isEmpty();
