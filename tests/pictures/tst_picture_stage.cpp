@@ -165,6 +165,31 @@ private Q_SLOTS:
                  qPrintable(all));
     }
 
+    void aDrawingOnlyTheOtherStrokeOrderFitsReadsThatOrder()
+    {
+        // The Kai 墺 cuts into the sixteen strokes of the source's other
+        // order; the first order has fifteen. A split on a completion of the
+        // first order never ships, so the other order, which fits the count,
+        // is read: the Kai drawing ships, 大 its last three of sixteen strokes.
+        CharEntry squared = entry("墺", "ftmd", "121325431234134");
+        squared.otherStrokeClasses = QStringLiteral("1213253431534134");
+        squared.set = CharSet::Addition;
+        sources.chars = {squared};
+        const QString out = dir.filePath(QStringLiteral("out-other-order"));
+        std::vector<std::array<QByteArray, 4>> info;
+        QStringList report;
+        QString error;
+        QVERIFY2(runPictureStage(sources, out, info, report, &error), qPrintable(error));
+        QFile fonts(out + QStringLiteral("/font-drawings.tsv"));
+        QVERIFY(fonts.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(fonts.readAll()), QStringLiteral("墺\tAR PL UKai\n"));
+        QFile tsv(out + QStringLiteral("/decomposition.tsv"));
+        QVERIFY(tsv.open(QIODevice::ReadOnly));
+        const QStringList positions = QString::fromUtf8(tsv.readAll()).trimmed().split(u'\t');
+        QCOMPARE(positions.value(2), QStringLiteral("1,2,3"));
+        QCOMPARE(positions.value(5), QStringLiteral("14,15,16"));
+    }
+
     void aSingleStrokeCutFromALargerRootDoesNotShip_data()
     {
         QTest::addColumn<QString>("character");

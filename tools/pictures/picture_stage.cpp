@@ -309,13 +309,22 @@ void splitOutlines(const RootTable& roots, const ExceptionTable& exceptions, con
         return;
     }
     StrokeSplit split = splitStrokes(roots, entry, entry.strokeClasses, outlines);
-    const bool answersWell = quality(split.decomposition) == SplitQuality::DrawnRoots
+    // A drawing cut from a font never ships on a completion (a guess at a
+    // stroke the source lacks or has too many): the other order, where it
+    // has as many strokes as the drawing (a Kai 艹 cut in four where the
+    // first order writes three), is read as well, and wins where it answers
+    // as well. The outline package's drawings keep their completions: the
+    // package's 龍 splits better completed than in the other order.
+    const bool completed = split.reading == StrokeReading::Completed && !r.font.isEmpty();
+    const bool answersWell = !completed && quality(split.decomposition) == SplitQuality::DrawnRoots
         && !spelledOnly(roots, entry, split.decomposition);
     if (!entry.otherStrokeClasses.isEmpty() && !answersWell) {
         StrokeSplit other = splitStrokes(roots, entry, entry.otherStrokeClasses, outlines);
+        const bool otherFitsCount = qsizetype(outlines.outlines.size()) == entry.otherStrokeClasses.size();
         const bool otherBetter = quality(other.decomposition) > quality(split.decomposition)
             || (other.decomposition.kind == DecompositionKind::Roots
-                && spelledOnly(roots, entry, split.decomposition));
+                && spelledOnly(roots, entry, split.decomposition))
+            || (completed && otherFitsCount && quality(other.decomposition) >= quality(split.decomposition));
         // A completion on the other order stays a completion: its stroke
         // count still differs from the drawing's.
         if (otherBetter) {
