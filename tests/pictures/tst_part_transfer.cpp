@@ -178,7 +178,7 @@ private Q_SLOTS:
         sources.hanziWriterDir = HanziWriter;
         attachDrawnShapes(roots, sources);
         const FontDrawingTrial trial
-            = tryFontDrawing(roots, exceptions, jade, carried.strokes, QString::fromUtf8(PartsFontName));
+            = tryFontDrawing(roots, exceptions, jade, carried.strokes, QString::fromUtf8(PartsFaces.front().drawing));
         QVERIFY2(trial.withheld.isEmpty(), qPrintable(trial.withheld));
         QCOMPARE(trial.decomposition.positions[0].strokes, std::vector<int>({0, 1, 2, 3}));
     }

@@ -247,6 +247,28 @@ void appendMoved(const StrokeOutlines& from, int first, int last, const QTransfo
 
 } // namespace
 
+const PartsFace* partsFaceOf(const QString& font)
+{
+    for (const PartsFace& face : PartsFaces)
+        if (font == QLatin1String(face.font))
+            return &face;
+    return nullptr;
+}
+
+const PartsFace* partsFaceWithGlyph(const FontGlyphs& fonts, char32_t codePoint, QPainterPath& glyph)
+{
+    for (size_t f = 0; f < fonts.fonts().size(); ++f) {
+        const PartsFace* face = partsFaceOf(fonts.fonts()[f].name);
+        if (!face)
+            continue;
+        glyph = fonts.drawnGlyphFrom(f, codePoint);
+        if (!glyph.isEmpty())
+            return face;
+    }
+    glyph = QPainterPath();
+    return nullptr;
+}
+
 void PartLibrary::add(const QString& ch, const QString& classes, const QString& fullCode,
                       const StrokeOutlines& strokes, const std::vector<std::vector<int>>& pieces)
 {
