@@ -404,9 +404,17 @@ bool PartLibrary::carryOn(const CharEntry& entry, const QString& classes, const 
 bool PartLibrary::carry(const CharEntry& entry, const QPainterPath& glyph, CarriedParts& out,
                         const QString& leaveOut) const
 {
-    if (carryOn(entry, entry.strokeClasses, glyph, out, leaveOut))
-        return true;
-    return !entry.otherStrokeClasses.isEmpty() && carryOn(entry, entry.otherStrokeClasses, glyph, out, leaveOut);
+    // Where the stroke source gives two orders, the glyph says which one it
+    // is written in: the traditional 艹 of four strokes takes no 艹 of three
+    // over it, whose long 横 runs across the gap between its halves.
+    bool found = carryOn(entry, entry.strokeClasses, glyph, out, leaveOut);
+    CarriedParts other;
+    if (!entry.otherStrokeClasses.isEmpty() && carryOn(entry, entry.otherStrokeClasses, glyph, other, leaveOut)
+        && (!found || other.covered - other.outside > out.covered - out.outside)) {
+        out = std::move(other);
+        found = true;
+    }
+    return found;
 }
 
 }

@@ -30,9 +30,9 @@ struct PartsFace {
     double mostOutside;
 };
 inline constexpr std::array<PartsFace, 3> PartsFaces {{
-    {"AR PL UKai", "AR PL UKai parts", 0.80, 0.22},
-    {"AR PL UMing", "AR PL UMing parts", 0.80, 0.22},
-    {"Noto Serif CJK SC", "Noto Serif CJK SC parts", 0.80, 0.22},
+    {"AR PL UKai", "AR PL UKai parts", 0.65, 0.25},
+    {"AR PL UMing", "AR PL UMing parts", 0.75, 0.30},
+    {"Noto Serif CJK SC", "Noto Serif CJK SC parts", 0.80, 0.30},
 }};
 
 // The face of that font name; null where parts are not laid over it.
@@ -67,8 +67,9 @@ public:
              const std::vector<std::vector<int>>& pieces);
 
     // The best two parts for the character's classes laid over its glyph (top-down
-    // 1024 square), never taken from leaveOut; false where no two parts of its
-    // classes are known. The caller judges fits().
+    // 1024 square), never taken from leaveOut; of the stroke source's two
+    // orders, the one whose parts cover the glyph better. False where no two
+    // parts of its classes are known. The caller judges fits().
     bool carry(const CharEntry& entry, const QPainterPath& glyph, CarriedParts& out,
                const QString& leaveOut = QString()) const;
 
