@@ -30,7 +30,7 @@ struct PartsFace {
     double mostOutside;
 };
 inline constexpr std::array<PartsFace, 3> PartsFaces {{
-    {"AR PL UKai", "AR PL UKai parts", 0.65, 0.25},
+    {"AR PL UKai", "AR PL UKai parts", 0.75, 0.25},
     {"AR PL UMing", "AR PL UMing parts", 0.75, 0.30},
     {"Noto Serif CJK SC", "Noto Serif CJK SC parts", 0.80, 0.30},
 }};
