@@ -148,6 +148,55 @@ private Q_SLOTS:
         QVERIFY(!library.carry(self, inkOf(twoCrosses(), 0, 4), carried, self.ch));
     }
 
+    void takesTheStrokeOrderTheGlyphIsWrittenIn()
+    {
+        // The glyph is 右 itself, its cross written 竖 first. The main order
+        // reads it as 左's cross, 横 first, beside 右's right part; the other
+        // order as 右's own cross, which covers the glyph better.
+        const PartLibrary library = fixtureLibrary();
+        CharEntry twoOrders = entry("合", "hhgg", "12211");
+        twoOrders.otherStrokeClasses = QStringLiteral("21211");
+        CarriedParts carried;
+        QVERIFY(library.carry(twoOrders, inkOf(crossBesideDoubleCross(), 0, 5), carried));
+        QCOMPARE(carried.sources, QStringList({QStringLiteral("右"), QStringLiteral("右")}));
+        QVERIFY2(QLineF(carried.strokes.medians[0].first(), QPointF(220, 200)).length() < 24,
+                 "the first stroke is the 竖");
+    }
+
+    // Where the Kai face lacks a character, parts are laid over the next
+    // face that has it, its glyph at the size its drawings stand.
+    void laysPartsOverTheFirstFaceThatHasTheCharacter_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("in the Kai face") << QStringLiteral("珺") << QStringLiteral("AR PL UKai");
+        QTest::newRow("not in the Kai face, in UMing") << QStringLiteral("単") << QStringLiteral("AR PL UMing");
+    }
+
+    void laysPartsOverTheFirstFaceThatHasTheCharacter()
+    {
+        QFETCH(QString, character);
+        QFETCH(QString, face);
+        FontGlyphs fonts;
+        QString error;
+        QVERIFY2(fonts.open(defaultDrawingFonts(), &error), qPrintable(error));
+        const char32_t codePoint = character.toUcs4().value(0);
+        QPainterPath glyph;
+        const PartsFace* found = partsFaceWithGlyph(fonts, codePoint, glyph);
+        QVERIFY(found);
+        QCOMPARE(QString::fromUtf8(found->font), face);
+        size_t index = 0;
+        while (fonts.fonts()[index].name != face)
+            ++index;
+        // The glyph stands as the face's drawings do: shrunk about the square's centre.
+        const QRectF own = fonts.glyphFrom(index, codePoint).boundingRect();
+        const double scale = fonts.fonts()[index].drawingScale;
+        const QRectF expected = QTransform::fromTranslate(512, 512).scale(scale, scale).translate(-512, -512).mapRect(own);
+        QVERIFY2(QLineF(glyph.boundingRect().topLeft(), expected.topLeft()).length() < 1
+                     && QLineF(glyph.boundingRect().bottomRight(), expected.bottomRight()).length() < 1,
+                 "the glyph at its drawings' size");
+    }
+
     // 珺 is no outlined character; its UKai glyph is 珊's 王 beside 裙's 君,
     // and the strokes carried over from them ship as a cut does.
     void aRealCompoundShipsFromItsParts()
@@ -178,7 +227,7 @@ private Q_SLOTS:
         sources.hanziWriterDir = HanziWriter;
         attachDrawnShapes(roots, sources);
         const FontDrawingTrial trial
-            = tryFontDrawing(roots, exceptions, jade, carried.strokes, QString::fromUtf8(PartsFontName));
+            = tryFontDrawing(roots, exceptions, jade, carried.strokes, QString::fromUtf8(PartsFaces.front().drawing));
         QVERIFY2(trial.withheld.isEmpty(), qPrintable(trial.withheld));
         QCOMPARE(trial.decomposition.positions[0].strokes, std::vector<int>({0, 1, 2, 3}));
     }

@@ -46,9 +46,10 @@ int drawnCuts(const lumbrell::data::SourceSet& set, const lumbrell::data::FontGl
 }
 
 // Draws each character from parts of the outlined characters (never
-// itself) over its AR PL UKai glyph into folder/parts-<character>.png and
-// prints where the parts came from and how they fit; 1 when one cannot be written.
-int drawnParts(const lumbrell::data::SourceSet& set, const lumbrell::data::FontGlyphs& kai,
+// itself) over the glyph of the first face parts are laid over that has it,
+// as the build does, into folder/parts-<character>.png and prints the face,
+// where the parts came from and how they fit; 1 when one cannot be written.
+int drawnParts(const lumbrell::data::SourceSet& set, const lumbrell::data::FontGlyphs& drawingFonts,
                const QHash<QString, lumbrell::data::PackageMarking>& marking, const QString& characters,
                const QString& folder)
 {
@@ -72,9 +73,9 @@ int drawnParts(const lumbrell::data::SourceSet& set, const lumbrell::data::FontG
         const QString ch = QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1);
         const auto entry = std::find_if(set.chars.begin(), set.chars.end(), [&](const CharEntry& e) { return e.ch == ch; });
         QPainterPath glyph;
+        const PartsFace* face = partsFaceWithGlyph(drawingFonts, codePoint, glyph);
         CarriedParts parts;
-        if (entry == set.chars.end() || kai.glyph(codePoint, glyph) < 0
-            || !library.carry(*entry, glyph, parts, ch)) {
+        if (entry == set.chars.end() || !face || !library.carry(*entry, glyph, parts, ch)) {
             std::printf("%s: no parts\n", qPrintable(ch));
             continue;
         }
@@ -83,8 +84,9 @@ int drawnParts(const lumbrell::data::SourceSet& set, const lumbrell::data::FontG
             std::fprintf(stderr, "lumbrell-stroke-check: %s: cannot be written\n", qPrintable(path));
             return 1;
         }
-        std::printf("%s: parts of %s, %.3f of the glyph covered, %.3f of the ink outside%s\n", qPrintable(ch),
-                    qPrintable(parts.sources.join(u' ')), parts.covered, parts.outside, parts.fits() ? "" : " (refused)");
+        std::printf("%s: %s of %s, %.3f of the glyph covered, %.3f of the ink outside%s\n", qPrintable(ch), face->drawing,
+                    qPrintable(parts.sources.join(u' ')), parts.covered, parts.outside,
+                    parts.fits(*face) ? "" : " (refused)");
     }
     return 0;
 }
@@ -121,8 +123,8 @@ int main(int argc, char** argv)
                                                       "and check those drawings (needs --decomposition)."));
     const QCommandLineOption drawParts(QStringLiteral("draw-parts"),
                                        QStringLiteral("Instead of the check, draw each of these characters from parts "
-                                                      "of the outlined characters (never itself) over its AR PL UKai "
-                                                      "glyph into the --out folder as parts-<character>.png (needs "
+                                                      "of the outlined characters (never itself) over the glyph of "
+                                                      "the first face that has it, as the build does, into the --out folder as parts-<character>.png (needs "
                                                       "--decomposition)."),
                                        QStringLiteral("characters"));
     parser.addOptions({sources, rime, wubiTable, output, simplified, decomposition, drawCuts, partsOnly, drawParts});
@@ -138,10 +140,11 @@ int main(int argc, char** argv)
     SourceSet set;
     QStringList ignored;
     QString error;
-    FontGlyphs simplifiedFont, traditionalFont;
+    FontGlyphs simplifiedFont, traditionalFont, drawingFonts;
     if (!loadSourceSet(paths, set, ignored, &error)
         || !simplifiedFont.open({{QStringLiteral("AR PL KaitiM GB"), parser.value(simplified), 0}}, &error)
-        || !traditionalFont.open({defaultDrawingFonts().front()}, &error)) {
+        || !traditionalFont.open({defaultDrawingFonts().front()}, &error)
+        || !drawingFonts.open(defaultDrawingFonts(), &error)) {
         std::fprintf(stderr, "lumbrell-stroke-check: %s (the simplified font is Debian package fonts-arphic-gkai00mp)\n",
                      qPrintable(error));
         return 1;
@@ -173,15 +176,15 @@ int main(int argc, char** argv)
         }
     }
     if (parser.isSet(drawParts))
-        return drawnParts(set, traditionalFont, marking, parser.value(drawParts), parser.value(output));
+        return drawnParts(set, drawingFonts, marking, parser.value(drawParts), parser.value(output));
     QStringList report;
     if (parser.isSet(partsOnly))
-        report = checkPartTransfer(set, simplifiedFont, traditionalFont, marking);
+        report = checkPartTransfer(set, simplifiedFont, traditionalFont, drawingFonts, marking);
     else
         report = checkExtraction(set, simplifiedFont, traditionalFont, split);
     if (!marking.isEmpty() && !parser.isSet(partsOnly))
         report << checkShippingGate(set, simplifiedFont, traditionalFont, marking)
-               << checkPartTransfer(set, simplifiedFont, traditionalFont, marking);
+               << checkPartTransfer(set, simplifiedFont, traditionalFont, drawingFonts, marking);
     QFile file(parser.value(output));
     if (!file.open(QIODevice::WriteOnly) || file.write((report.join(u'\n') + u'\n').toUtf8()) < 0) {
         std::fprintf(stderr, "lumbrell-stroke-check: %s: cannot be written\n", qPrintable(file.fileName()));

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <array>
 #include <bit>
+#include <functional>
 #include <map>
 
 namespace lumbrell::data {
@@ -433,9 +434,9 @@ namespace {
 struct CarryOutcome {
     bool carried = false; // two parts of its classes were found and laid over the glyph
     double covered = 0, outside = 0;
-    bool right = false;   // as many strokes as the package, each overlapping its place's
-    bool ships = false;   // through the shipping path
-    bool alike = false;   // ships and marks as the package drawing
+    bool right = false; // as many strokes as the package, each overlapping its place's
+    bool ships = false; // through the shipping path
+    bool alike = false; // ships and marks as the package drawing
     QString sources;
 };
 
@@ -449,19 +450,18 @@ bool strokesInPlace(const StrokeOutlines& mine, const StrokeOutlines& truth)
     return true;
 }
 
-} // namespace
-
-QStringList checkPartTransfer(const SourceSet& sources, const FontGlyphs& simplifiedFont,
-                              const FontGlyphs& traditionalFont, const QHash<QString, PackageMarking>& package)
-{
-    RootTable roots;
-    ExceptionTable exceptions;
-    QString error;
-    if (!loadRulesAsBuilt(sources, roots, exceptions, &error))
-        return {QStringLiteral("parts check: %1").arg(error)};
-    std::vector<size_t> outlined;
+// The outlined characters with their package drawings, as the check of
+// parts carried over takes them.
+struct OutlinedSet {
+    std::vector<size_t> chars; // indices into the source set
     std::vector<StrokeOutlines> truths;
     PartLibrary library;
+};
+
+OutlinedSet outlinedSetOf(const SourceSet& sources, const QHash<QString, PackageMarking>& package)
+{
+    OutlinedSet set;
+    QString error;
     for (size_t i = 0; i < sources.chars.size(); ++i) {
         const CharEntry& entry = sources.chars[i];
         StrokeOutlines drawn;
@@ -470,43 +470,94 @@ QStringList checkPartTransfer(const SourceSet& sources, const FontGlyphs& simpli
         std::vector<std::vector<int>> pieces;
         for (const MarkedPosition& position : package.value(entry.ch))
             pieces.push_back(position.strokes);
-        library.add(entry.ch, entry.strokeClasses, entry.fullCode, drawn, pieces);
-        outlined.push_back(i);
-        truths.push_back(std::move(drawn));
+        set.library.add(entry.ch, entry.strokeClasses, entry.fullCode, drawn, pieces);
+        set.chars.push_back(i);
+        set.truths.push_back(std::move(drawn));
     }
-    const KnownParts known = partsOfOutlinedCharacters(roots, exceptions, sources);
-    std::vector<CarryOutcome> outcomes(outlined.size());
-    forEachInParallel(outlined.size(), [&](size_t k) {
-        const CharEntry& entry = sources.chars[outlined[k]];
-        QPainterPath glyph;
-        if (fontFor(entry, simplifiedFont, traditionalFont).glyph(entry.ch.toUcs4().value(0), glyph) < 0)
+    return set;
+}
+
+// A glyph of a character as one face draws it; empty where the face lacks it.
+using GlyphOf = std::function<QPainterPath(const CharEntry&)>;
+
+// Draws every outlined character from parts of the others (never itself)
+// over the glyph and takes the strokes down the shipping path.
+std::vector<CarryOutcome> carryOutcomes(const SourceSet& sources, const OutlinedSet& set, const RootTable& roots,
+    const ExceptionTable& exceptions, const KnownParts& known, const QHash<QString, PackageMarking>& package,
+    const PartsFace& face, const GlyphOf& glyphOf)
+{
+    std::vector<CarryOutcome> outcomes(set.chars.size());
+    forEachInParallel(set.chars.size(), [&](size_t k) {
+        const CharEntry& entry = sources.chars[set.chars[k]];
+        const QPainterPath glyph = glyphOf(entry);
+        if (glyph.isEmpty())
             return;
         CarriedParts parts;
         CarryOutcome& o = outcomes[k];
-        // Never from itself: the character must be found in the others.
-        o.carried = library.carry(entry, glyph, parts, entry.ch);
+        o.carried = set.library.carry(entry, glyph, parts, entry.ch);
         if (!o.carried)
             return;
         o.covered = parts.covered;
         o.outside = parts.outside;
         o.sources = parts.sources.join(u' ');
-        o.right = strokesInPlace(parts.strokes, truths[k]);
-        const FontDrawingTrial trial
-            = tryFontDrawing(roots, exceptions, entry, parts.strokes, QString::fromUtf8(PartsFontName), &known);
+        o.right = strokesInPlace(parts.strokes, set.truths[k]);
+        const FontDrawingTrial trial =
+            tryFontDrawing(roots, exceptions, entry, parts.strokes, QString::fromUtf8(face.drawing), &known);
         o.ships = trial.withheld.isEmpty();
-        o.alike = o.ships && compareMarking(trial, truths[k], package.value(entry.ch)) == Mismatch::None;
+        o.alike = o.ships && compareMarking(trial, set.truths[k], package.value(entry.ch)) == Mismatch::None;
     });
+    return outcomes;
+}
 
+// How a face's glyphs stand against the package's drawings of the same
+// characters: the median ratio of the glyph's box to the strokes' box across
+// and down, and the median shift of its centre, in square units.
+QString alignmentOf(const SourceSet& sources, const OutlinedSet& set, const GlyphOf& glyphOf)
+{
+    std::vector<double> across, down, dx, dy;
+    for (size_t k = 0; k < set.chars.size(); ++k) {
+        const QRectF glyph = glyphOf(sources.chars[set.chars[k]]).boundingRect();
+        QRectF strokes;
+        for (const QPainterPath& outline : set.truths[k].outlines)
+            strokes = strokes.united(outline.boundingRect());
+        if (glyph.isEmpty() || strokes.width() < 1 || strokes.height() < 1)
+            continue;
+        across.push_back(glyph.width() / strokes.width());
+        down.push_back(glyph.height() / strokes.height());
+        dx.push_back(glyph.center().x() - strokes.center().x());
+        dy.push_back(glyph.center().y() - strokes.center().y());
+    }
+    auto median = [](std::vector<double> v) {
+        if (v.empty())
+            return 0.0;
+        std::nth_element(v.begin(), v.begin() + qsizetype(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    return QStringLiteral("the glyph's box spans %1 of the package strokes' box across and %2 down, its centre "
+                          "shifted by (%3, %4), medians over %5 characters")
+        .arg(median(across), 0, 'f', 3)
+        .arg(median(down), 0, 'f', 3)
+        .arg(median(dx), 0, 'f', 1)
+        .arg(median(dy), 0, 'f', 1)
+        .arg(across.size());
+}
+
+QStringList reportCarried(
+    const SourceSet& sources, const OutlinedSet& set, const std::vector<CarryOutcome>& outcomes, const PartsFace& face)
+{
+    const std::vector<size_t>& outlined = set.chars;
+    const QString name = QString::fromUtf8(face.font);
     auto share = [](int part, int whole) { return QString::number(whole ? 100.0 * part / whole : 0.0, 'f', 1); };
     QStringList report;
     // The figures at the build's limits and about them, which set the limits.
-    const std::array<double, 5> coveredLimits{0.7, 0.75, LeastGlyphCovered, 0.85, 0.9};
-    const std::array<double, 5> outsideLimits{0.1, 0.15, 0.2, MostInkOutside, 0.3};
+    const std::array<double, 6> coveredLimits{0.6, 0.65, 0.7, 0.75, 0.8, 0.85};
+    const std::array<double, 5> outsideLimits{0.15, 0.2, 0.22, 0.25, 0.3};
     int carried = 0;
     for (const CarryOutcome& o : outcomes)
         carried += o.carried;
-    report << QStringLiteral("parts check: of the %1 outlined characters, %2 have two parts of their classes standing "
-                             "apart in other outlined characters (never themselves) laid over their glyph")
+    report << QStringLiteral("parts check over %1: of the %2 outlined characters, %3 have two parts of their classes "
+                             "standing apart in other outlined characters (never themselves) laid over their glyph")
+                  .arg(name)
                   .arg(outlined.size())
                   .arg(carried);
     for (const double least : coveredLimits) {
@@ -536,7 +587,7 @@ QStringList checkPartTransfer(const SourceSet& sources, const FontGlyphs& simpli
     QStringList shipped, wrong;
     for (size_t k = 0; k < outlined.size(); ++k) {
         const CarryOutcome& o = outcomes[k];
-        if (!o.carried || o.covered < LeastGlyphCovered || o.outside > MostInkOutside)
+        if (!o.carried || o.covered < face.leastCovered || o.outside > face.mostOutside)
             continue;
         ++fit;
         right += o.right;
@@ -548,10 +599,11 @@ QStringList checkPartTransfer(const SourceSet& sources, const FontGlyphs& simpli
         if (o.ships && !o.alike && wrong.size() < 60)
             wrong << line;
     }
-    report << QStringLiteral("parts check, at the build's limits (glyph covered >= %1, ink outside <= %2): %3 "
-                             "drawn, %4 of them fully right (%5%), %6 would ship, %7 of those (%8%) marking alike")
-                  .arg(LeastGlyphCovered)
-                  .arg(MostInkOutside)
+    report << QStringLiteral("parts check over %1, at the build's limits (glyph covered >= %2, ink outside <= %3): "
+                             "%4 drawn, %5 of them fully right (%6%), %7 would ship, %8 of those (%9%) marking alike")
+                  .arg(name)
+                  .arg(face.leastCovered)
+                  .arg(face.mostOutside)
                   .arg(fit)
                   .arg(right)
                   .arg(share(right, fit))
@@ -560,6 +612,43 @@ QStringList checkPartTransfer(const SourceSet& sources, const FontGlyphs& simpli
                   .arg(share(alike, ships));
     report << QStringLiteral("  would ship (parts from): %1").arg(shipped.join(u' '));
     report << QStringLiteral("  would ship marking otherwise: %1").arg(wrong.join(u' '));
+    return report;
+}
+
+} // namespace
+
+QStringList checkPartTransfer(const SourceSet& sources, const FontGlyphs& simplifiedFont,
+    const FontGlyphs& traditionalFont, const FontGlyphs& drawingFonts, const QHash<QString, PackageMarking>& package)
+{
+    RootTable roots;
+    ExceptionTable exceptions;
+    QString error;
+    if (!loadRulesAsBuilt(sources, roots, exceptions, &error))
+        return {QStringLiteral("parts check: %1").arg(error)};
+    const OutlinedSet set = outlinedSetOf(sources, package);
+    const KnownParts known = partsOfOutlinedCharacters(roots, exceptions, sources);
+    QStringList report;
+    for (size_t f = 0; f < drawingFonts.fonts().size(); ++f) {
+        const PartsFace* face = partsFaceOf(drawingFonts.fonts()[f].name);
+        if (!face)
+            continue;
+        // The Kai face: the glyph of the font each package drawing was cut
+        // from; a Ming face: its own glyph at the size its drawings stand.
+        const bool kai = face == &PartsFaces.front();
+        const GlyphOf glyphOf = [&, f, kai](const CharEntry& entry) {
+            const char32_t codePoint = entry.ch.toUcs4().value(0);
+            QPainterPath glyph;
+            if (kai)
+                fontFor(entry, simplifiedFont, traditionalFont).glyph(codePoint, glyph);
+            else
+                glyph = drawingFonts.drawnGlyphFrom(f, codePoint);
+            return glyph;
+        };
+        report << QStringLiteral("parts check over %1: %2")
+                      .arg(drawingFonts.fonts()[f].name, alignmentOf(sources, set, glyphOf));
+        report << reportCarried(
+            sources, set, carryOutcomes(sources, set, roots, exceptions, known, package, *face, glyphOf), *face);
+    }
     return report;
 }
 

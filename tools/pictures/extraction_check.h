@@ -48,12 +48,15 @@ QStringList checkShippingGate(const SourceSet& sources, const FontGlyphs& simpli
                               const FontGlyphs& traditionalFont, const QHash<QString, PackageMarking>& package);
 
 // Draws each character the outline package draws from parts of the others
-// (part_transfer.h, never from itself) laid over the glyph of the font its
-// drawing was cut from, and takes the strokes down the shipping path: how
-// many are drawn, fully right, would ship and mark alike, at the build's
-// limits of glyph covered and ink outside and about them.
+// (part_transfer.h, never from itself) laid over the glyph of each face
+// parts are laid over (the Kai face: the font its drawing was cut from; a
+// Ming face among the drawing fonts: its glyph at its drawings' size), and
+// takes the strokes down the shipping path: per face, how its glyphs stand
+// against the package's drawings and how many are drawn, fully right, would
+// ship and mark alike, at the face's limits of glyph covered and ink outside
+// and about them.
 QStringList checkPartTransfer(const SourceSet& sources, const FontGlyphs& simplifiedFont,
-                              const FontGlyphs& traditionalFont, const QHash<QString, PackageMarking>& package);
+    const FontGlyphs& traditionalFont, const FontGlyphs& drawingFonts, const QHash<QString, PackageMarking>& package);
 
 // Strokes laid over their glyph, for looking at: the glyph grey on a 512
 // pixel square, each stroke outlined in a colour of its own with its centre

@@ -4,6 +4,8 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <QTransform>
+
 namespace lumbrell::data {
 namespace {
 
@@ -114,6 +116,16 @@ QPainterPath FontGlyphs::glyphFrom(size_t font, char32_t codePoint) const
         return QPainterPath();
     path.closeSubpath();
     return path;
+}
+
+QPainterPath FontGlyphs::drawnGlyphFrom(size_t font, char32_t codePoint) const
+{
+    const QPainterPath glyph = glyphFrom(font, codePoint);
+    const double scale = font < fonts_.size() ? fonts_[font].drawingScale : 1.0;
+    if (glyph.isEmpty() || scale == 1.0)
+        return glyph;
+    constexpr double Centre = SquareUnits / 2;
+    return QTransform::fromTranslate(Centre, Centre).scale(scale, scale).translate(-Centre, -Centre).map(glyph);
 }
 
 int FontGlyphs::glyph(char32_t codePoint, QPainterPath& outline) const

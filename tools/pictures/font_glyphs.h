@@ -41,6 +41,10 @@ public:
     // The glyph from one given font; empty when it lacks it.
     QPainterPath glyphFrom(size_t font, char32_t codePoint) const;
 
+    // The same glyph at the size the font's drawings stand (shrunk by its
+    // drawingScale about the square's centre), as large as the Kai face's.
+    QPainterPath drawnGlyphFrom(size_t font, char32_t codePoint) const;
+
     const std::vector<FontFile>& fonts() const { return fonts_; }
 
 private:

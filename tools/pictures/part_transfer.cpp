@@ -247,6 +247,28 @@ void appendMoved(const StrokeOutlines& from, int first, int last, const QTransfo
 
 } // namespace
 
+const PartsFace* partsFaceOf(const QString& font)
+{
+    for (const PartsFace& face : PartsFaces)
+        if (font == QLatin1String(face.font))
+            return &face;
+    return nullptr;
+}
+
+const PartsFace* partsFaceWithGlyph(const FontGlyphs& fonts, char32_t codePoint, QPainterPath& glyph)
+{
+    for (size_t f = 0; f < fonts.fonts().size(); ++f) {
+        const PartsFace* face = partsFaceOf(fonts.fonts()[f].name);
+        if (!face)
+            continue;
+        glyph = fonts.drawnGlyphFrom(f, codePoint);
+        if (!glyph.isEmpty())
+            return face;
+    }
+    glyph = QPainterPath();
+    return nullptr;
+}
+
 void PartLibrary::add(const QString& ch, const QString& classes, const QString& fullCode,
                       const StrokeOutlines& strokes, const std::vector<std::vector<int>>& pieces)
 {
@@ -382,9 +404,17 @@ bool PartLibrary::carryOn(const CharEntry& entry, const QString& classes, const 
 bool PartLibrary::carry(const CharEntry& entry, const QPainterPath& glyph, CarriedParts& out,
                         const QString& leaveOut) const
 {
-    if (carryOn(entry, entry.strokeClasses, glyph, out, leaveOut))
-        return true;
-    return !entry.otherStrokeClasses.isEmpty() && carryOn(entry, entry.otherStrokeClasses, glyph, out, leaveOut);
+    // Where the stroke source gives two orders, the glyph says which one it
+    // is written in: the traditional 艹 of four strokes takes no 艹 of three
+    // over it, whose long 横 runs across the gap between its halves.
+    bool found = carryOn(entry, entry.strokeClasses, glyph, out, leaveOut);
+    CarriedParts other;
+    if (!entry.otherStrokeClasses.isEmpty() && carryOn(entry, entry.otherStrokeClasses, glyph, other, leaveOut)
+        && (!found || other.covered - other.outside > out.covered - out.outside)) {
+        out = std::move(other);
+        found = true;
+    }
+    return found;
 }
 
 }

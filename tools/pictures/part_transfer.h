@@ -1,4 +1,5 @@
 #pragma once
+#include "tools/pictures/font_glyphs.h"
 #include "tools/sources/source_set.h"
 #include "tools/pictures/stroke_outlines.h"
 
@@ -6,22 +7,40 @@
 #include <QPainterPath>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 namespace lumbrell::data {
 
-// How the report names a drawing whose strokes were carried over from known parts.
-inline constexpr const char* PartsFontName = "AR PL UKai parts";
+// A face whose glyph the parts of outlined characters may be laid over, with
+// the limits within which the carried strokes are taken as the glyph's: the
+// least share of the glyph's ink they must cover and the most of their own
+// ink that may lie outside it. The Kai face first, as the outline package's
+// drawings were cut from it; where it lacks the character, the Ming faces,
+// whose glyphs are read at the size their drawings stand (drawingScale).
+// Each face's limits are measured on the outlined characters drawn from
+// parts of others over that face's glyph (check_stroke_extraction): within
+// them at least 97.5 % of those that would ship mark as the package's
+// drawing does. The package's GB2312 strokes are thinner than UKai's: some
+// ink always lies outside.
+struct PartsFace {
+    const char* font; // the drawing font's name (font_glyphs.h)
+    const char* drawing; // how the report names a drawing carried over its glyph
+    double leastCovered;
+    double mostOutside;
+};
+inline constexpr std::array<PartsFace, 3> PartsFaces {{
+    {"AR PL UKai", "AR PL UKai parts", 0.75, 0.25},
+    {"AR PL UMing", "AR PL UMing parts", 0.75, 0.30},
+    {"Noto Serif CJK SC", "Noto Serif CJK SC parts", 0.80, 0.30},
+}};
 
-// The least share of the glyph's ink the carried parts must cover, and the
-// most of their own ink that may lie outside the glyph, for the strokes to be
-// taken as the glyph's. Measured on the outlined characters drawn from parts
-// of others (check_stroke_extraction): within these limits 99 % of those that
-// would ship mark as the package's drawing does; at 70 % and 30 %, 97.5 %.
-// The package's GB2312 strokes are thinner than UKai's: some ink always
-// lies outside.
-constexpr double LeastGlyphCovered = 0.80;
-constexpr double MostInkOutside = 0.22;
+// The face of that font name; null where parts are not laid over it.
+const PartsFace* partsFaceOf(const QString& font);
+
+// The first of the fonts that parts are laid over and that has the
+// character, with its glyph at the size its drawings stand; null where none has it.
+const PartsFace* partsFaceWithGlyph(const FontGlyphs& fonts, char32_t codePoint, QPainterPath& glyph);
 
 // Strokes carried over onto a glyph from the parts of outlined characters.
 struct CarriedParts {
@@ -29,7 +48,10 @@ struct CarriedParts {
     QStringList sources; // the characters the parts came from, in writing order
     double covered = 0;  // share of the glyph's ink under the parts' strokes
     double outside = 0;  // share of the parts' ink outside the glyph
-    bool fits() const { return covered >= LeastGlyphCovered && outside <= MostInkOutside; }
+    bool fits(const PartsFace& face = PartsFaces.front()) const
+    {
+        return covered >= face.leastCovered && outside <= face.mostOutside;
+    }
 };
 
 // The outlined characters (the outline package's drawings, cut from the same
@@ -45,8 +67,9 @@ public:
              const std::vector<std::vector<int>>& pieces);
 
     // The best two parts for the character's classes laid over its glyph (top-down
-    // 1024 square), never taken from leaveOut; false where no two parts of its
-    // classes are known. The caller judges fits().
+    // 1024 square), never taken from leaveOut; of the stroke source's two
+    // orders, the one whose parts cover the glyph better. False where no two
+    // parts of its classes are known. The caller judges fits().
     bool carry(const CharEntry& entry, const QPainterPath& glyph, CarriedParts& out,
                const QString& leaveOut = QString()) const;
 

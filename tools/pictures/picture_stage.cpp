@@ -590,21 +590,22 @@ PartLibrary partLibraryOf(const SourceSet& sources, const std::vector<CharacterR
 }
 
 // Where no font's cut ships, strokes carried over from the parts of outlined
-// characters onto the Kai glyph are taken down the same path, and ship where
-// they pass every check.
+// characters onto the glyph of the first face that has it (the Kai face,
+// else a Ming face) are taken down the same path, and ship where they pass
+// every check.
 void drawFromParts(const RootTable& roots, const ExceptionTable& exceptions, const CharEntry& entry,
                    const FontGlyphs& fonts, const PartLibrary& parts, const KnownParts& known, const QString& bmpDir,
                    CharacterResult& r)
 {
-    constexpr size_t KaiFace = 0; // the face the outline package's drawings line up with
-    const QPainterPath glyph = fonts.glyphFrom(KaiFace, entry.ch.toUcs4().value(0));
+    QPainterPath glyph;
+    const PartsFace* face = partsFaceWithGlyph(fonts, entry.ch.toUcs4().value(0), glyph);
     CarriedParts carried;
-    if (glyph.isEmpty() || !parts.carry(entry, glyph, carried) || !carried.fits())
+    if (!face || !parts.carry(entry, glyph, carried) || !carried.fits(*face))
         return;
     CharacterResult again;
     again.outlines = std::move(carried.strokes);
     again.outlined = true;
-    again.font = QString::fromUtf8(PartsFontName);
+    again.font = QString::fromUtf8(face->drawing);
     splitOutlines(roots, exceptions, entry, again);
     followParts(roots, entry, known, again);
     drawAndMeasure(entry, bmpDir, again);
@@ -894,7 +895,13 @@ bool reportFontDrawings(const SourceSet& sources, const std::vector<CharacterRes
         drawn << QStringLiteral("%1 %2").arg(font.name).arg(byFont[font.name]);
         total += byFont[font.name];
     }
-    const int fromParts = byFont[QString::fromUtf8(PartsFontName)];
+    int fromParts = 0;
+    QStringList carried;
+    for (const PartsFace& face : PartsFaces) {
+        const int n = byFont[QString::fromUtf8(face.drawing)];
+        carried << QStringLiteral("%1 %2").arg(QString::fromUtf8(face.font)).arg(n);
+        fromParts += n;
+    }
     for (const auto& [reason, count] : byReason)
         reasons << QStringLiteral("  %1: %2").arg(reason).arg(count);
     report << QStringLiteral("pictures: %1 of the %2 characters without stroke outlines drawn with strokes cut from a "
@@ -903,10 +910,10 @@ bool reportFontDrawings(const SourceSet& sources, const std::vector<CharacterRes
                   .arg(lacking)
                   .arg(drawn.join(QStringLiteral(", ")));
     report << QStringLiteral("pictures: %1 more drawn with strokes carried over from parts of outlined characters onto "
-                             "the AR PL UKai glyph where no font's cut passed (font-drawings.tsv: \"%2 of\" the "
-                             "characters the parts came from)")
+                             "the glyph of the first face that has the character where no font's cut passed (%2; "
+                             "font-drawings.tsv: \"<face> parts of\" the characters the parts came from)")
                   .arg(fromParts)
-                  .arg(QString::fromUtf8(PartsFontName));
+                  .arg(carried.join(QStringLiteral(", ")));
     report << QStringLiteral("pictures: %1 characters without stroke outlines left undrawn (glyph and empty boxes), "
                              "by reason:")
                   .arg(lacking - total - fromParts);
