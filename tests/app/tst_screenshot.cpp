@@ -544,7 +544,8 @@ void ScreenshotTest::builtDataGallery_data()
         common.append(QString::fromUtf16(c));
     const QStringList careful = {u"年"_s, u"临"_s, u"舞"_s, u"乘"_s, u"藏"_s, u"剩"_s, u"掘"_s, u"國"_s, u"門"_s,
                                  u"肅"_s, u"淵"_s, u"為"_s, u"體"_s, u"龜"_s, u"桃"_s, u"睡"_s, u"假"_s,
-                                 u"悲"_s, u"遵"_s, u"眚"_s};
+                                 u"悲"_s, u"遵"_s, u"眚"_s,
+                                 u"饰"_s, u"産"_s, u"南"_s, u"扭"_s, u"庸"_s};
 
     const QStringList additions = builtAdditions();
     QStringList picked = additions;
@@ -572,7 +573,7 @@ void ScreenshotTest::builtDataGallery_data()
     QRandomGenerator mingRandom(20261212);
     std::shuffle(ming.begin(), ming.end(), mingRandom);
     ming = ming.first(std::min<qsizetype>(12, ming.size()));
-    // Drawings carried over from parts: each part laid over the Kai glyph.
+    // Drawings carried over from parts: each part laid over the glyph of the first face that has it.
     QStringList carried = builtPartDrawings();
     QRandomGenerator carriedRandom(20261213);
     std::shuffle(carried.begin(), carried.end(), carriedRandom);
@@ -602,7 +603,7 @@ void ScreenshotTest::builtDataGallery_data()
         << (cut.isEmpty() ? QStringLiteral("none") : cut.join(u' ')) << "\n";
     out << "drawn from the Ming faces (AR PL UMing, Noto Serif CJK SC), picked at random (seed 20261212): "
         << (ming.isEmpty() ? QStringLiteral("none") : ming.join(u' ')) << "\n";
-    out << "carried over from parts onto the Kai glyph, picked at random (seed 20261213): "
+    out << "carried over from parts onto a face's glyph, picked at random (seed 20261213): "
         << (carried.isEmpty() ? QStringLiteral("none") : carried.join(u' ')) << "\n";
 }
 
