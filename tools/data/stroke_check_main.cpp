@@ -124,8 +124,8 @@ int main(int argc, char** argv)
     const QCommandLineOption drawParts(QStringLiteral("draw-parts"),
                                        QStringLiteral("Instead of the check, draw each of these characters from parts "
                                                       "of the outlined characters (never itself) over the glyph of "
-                                                      "the first face that has it, as the build does, into the --out folder as parts-<character>.png (needs "
-                                                      "--decomposition)."),
+                                                      "the first face that has it, as the build does, into the --out "
+                                                      "folder as parts-<character>.png (needs --decomposition)."),
                                        QStringLiteral("characters"));
     parser.addOptions({sources, rime, wubiTable, output, simplified, decomposition, drawCuts, partsOnly, drawParts});
     parser.process(app);

@@ -23,8 +23,7 @@ void scaleAboutCentre(StrokeOutlines& strokes, double scale)
 {
     if (scale == 1.0)
         return;
-    constexpr double Centre = 512.0;
-    const QTransform t = QTransform::fromTranslate(Centre, Centre).scale(scale, scale).translate(-Centre, -Centre);
+    const QTransform t = drawingScaleTransform(scale);
     for (QPainterPath& outline : strokes.outlines)
         outline = t.map(outline);
     for (QPolygonF& median : strokes.medians)

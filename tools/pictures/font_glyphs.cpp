@@ -4,7 +4,6 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
-#include <QTransform>
 
 namespace lumbrell::data {
 namespace {
@@ -118,14 +117,19 @@ QPainterPath FontGlyphs::glyphFrom(size_t font, char32_t codePoint) const
     return path;
 }
 
+QTransform drawingScaleTransform(double drawingScale)
+{
+    constexpr double Centre = SquareUnits / 2;
+    return QTransform::fromTranslate(Centre, Centre).scale(drawingScale, drawingScale).translate(-Centre, -Centre);
+}
+
 QPainterPath FontGlyphs::drawnGlyphFrom(size_t font, char32_t codePoint) const
 {
     const QPainterPath glyph = glyphFrom(font, codePoint);
     const double scale = font < fonts_.size() ? fonts_[font].drawingScale : 1.0;
     if (glyph.isEmpty() || scale == 1.0)
         return glyph;
-    constexpr double Centre = SquareUnits / 2;
-    return QTransform::fromTranslate(Centre, Centre).scale(scale, scale).translate(-Centre, -Centre).map(glyph);
+    return drawingScaleTransform(scale).map(glyph);
 }
 
 int FontGlyphs::glyph(char32_t codePoint, QPainterPath& outline) const

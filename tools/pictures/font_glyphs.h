@@ -1,6 +1,7 @@
 #pragma once
 #include <QPainterPath>
 #include <QString>
+#include <QTransform>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -17,6 +18,10 @@ struct FontFile {
     // more of its em). The cut itself reads the glyph at its own size.
     double drawingScale = 1.0;
 };
+
+// The transform that shrinks a face's glyph or drawing by its drawingScale
+// about the 1024-unit square's centre.
+QTransform drawingScaleTransform(double drawingScale);
 
 // The Kai face first: its glyphs look like hanzi-writer-data's drawings; then
 // the Ming faces, UMing and last Noto Serif CJK, which has every character.
