@@ -52,6 +52,18 @@ StrokeOutlines crossBesideDoubleCross()
     return s;
 }
 
+// A small 十 at the top over a large 十 beneath it: the top 十 is a first
+// part, but of another place and size than 左's left one.
+StrokeOutlines crossOverCross()
+{
+    StrokeOutlines s;
+    addBar(s, {380, 150}, {620, 150});
+    addBar(s, {500, 80}, {500, 300});
+    addBar(s, {200, 650}, {800, 650});
+    addBar(s, {500, 450}, {500, 900});
+    return s;
+}
+
 // The strokes from..to of a drawing moved, as one glyph outline.
 QPainterPath inkOf(const StrokeOutlines& s, int from, int to, const QTransform& move = QTransform())
 {
@@ -64,8 +76,8 @@ QPainterPath inkOf(const StrokeOutlines& s, int from, int to, const QTransform& 
 
 QTransform scaledAbout(QPointF centre, double scale, QPointF shift)
 {
-    return QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform::fromScale(scale, scale)
-        * QTransform::fromTranslate(centre.x() + shift.x(), centre.y() + shift.y());
+    return QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform::fromScale(scale, scale) *
+        QTransform::fromTranslate(centre.x() + shift.x(), centre.y() + shift.y());
 }
 
 // The library of the two fixture characters: 左 (two crosses) and 右.
@@ -74,7 +86,7 @@ PartLibrary fixtureLibrary(const StrokeOutlines& left = twoCrosses())
     PartLibrary library;
     library.add(QStringLiteral("左"), QStringLiteral("1212"), QStringLiteral("ffgg"), left, {{0, 1}, {2, 3}, {}, {}});
     library.add(QStringLiteral("右"), QStringLiteral("21211"), QStringLiteral("hhgg"), crossBesideDoubleCross(),
-                {{0, 1}, {2, 3, 4}, {}, {}});
+        {{0, 1}, {2, 3, 4}, {}, {}});
     return library;
 }
 
@@ -105,12 +117,11 @@ private Q_SLOTS:
         // Each stroke lands where the glyph has it (one grid cell is 8 units).
         const QTransform first = QTransform::fromTranslate(20, 12);
         const QTransform last = scaledAbout({725, 500}, 1.08, {-10, 8});
-        const std::vector<QPointF> starts{first.map(QPointF(100, 320)), first.map(QPointF(250, 200)),
-                                          last.map(QPointF(720, 200)), last.map(QPointF(550, 620)),
-                                          last.map(QPointF(550, 320))};
+        const std::vector<QPointF> starts {first.map(QPointF(100, 320)), first.map(QPointF(250, 200)),
+            last.map(QPointF(720, 200)), last.map(QPointF(550, 620)), last.map(QPointF(550, 320))};
         for (size_t k = 0; k < starts.size(); ++k)
             QVERIFY2(QLineF(carried.strokes.medians[k].first(), starts[k]).length() < 24,
-                     qPrintable(QStringLiteral("stroke %1").arg(k + 1)));
+                qPrintable(QStringLiteral("stroke %1").arg(k + 1)));
     }
 
     void refusesPartsThatDoNotMakeTheGlyph_data()
@@ -138,6 +149,24 @@ private Q_SLOTS:
         QVERIFY(!found || !carried.fits());
     }
 
+    void takesAPartFromWhereItStandsInTheGlyph()
+    {
+        // Two characters whose top 十 ranks as high as 左's left one come
+        // first; the glyph's 十 stands on the left, as 左's does.
+        PartLibrary library;
+        const std::vector<std::vector<int>> pieces {{0, 1}, {2, 3}, {}, {}};
+        for (const char* top : {"圭", "土"})
+            library.add(
+                QString::fromUtf8(top), QStringLiteral("1212"), QStringLiteral("ffgg"), crossOverCross(), pieces);
+        library.add(QStringLiteral("左"), QStringLiteral("1212"), QStringLiteral("ffgg"), twoCrosses(), pieces);
+        library.add(QStringLiteral("右"), QStringLiteral("21211"), QStringLiteral("hhgg"), crossBesideDoubleCross(),
+            {{0, 1}, {2, 3, 4}, {}, {}});
+        CarriedParts carried;
+        QVERIFY(library.carry(entry("合", "fhgg", "12211"), compoundGlyph(), carried));
+        QCOMPARE(carried.sources, QStringList({QStringLiteral("左"), QStringLiteral("右")}));
+        QVERIFY2(carried.fits(), qPrintable(QStringLiteral("%1 %2").arg(carried.covered).arg(carried.outside)));
+    }
+
     void neverCarriesACharacterOverFromItself()
     {
         // 左 is its own first cross beside its own second one.
@@ -159,8 +188,8 @@ private Q_SLOTS:
         CarriedParts carried;
         QVERIFY(library.carry(twoOrders, inkOf(crossBesideDoubleCross(), 0, 5), carried));
         QCOMPARE(carried.sources, QStringList({QStringLiteral("右"), QStringLiteral("右")}));
-        QVERIFY2(QLineF(carried.strokes.medians[0].first(), QPointF(220, 200)).length() < 24,
-                 "the first stroke is the 竖");
+        QVERIFY2(
+            QLineF(carried.strokes.medians[0].first(), QPointF(220, 200)).length() < 24, "the first stroke is the 竖");
     }
 
     // Where the Kai face lacks a character, parts are laid over the next
@@ -191,10 +220,11 @@ private Q_SLOTS:
         // The glyph stands as the face's drawings do: shrunk about the square's centre.
         const QRectF own = fonts.glyphFrom(index, codePoint).boundingRect();
         const double scale = fonts.fonts()[index].drawingScale;
-        const QRectF expected = QTransform::fromTranslate(512, 512).scale(scale, scale).translate(-512, -512).mapRect(own);
-        QVERIFY2(QLineF(glyph.boundingRect().topLeft(), expected.topLeft()).length() < 1
-                     && QLineF(glyph.boundingRect().bottomRight(), expected.bottomRight()).length() < 1,
-                 "the glyph at its drawings' size");
+        const QRectF expected =
+            QTransform::fromTranslate(512, 512).scale(scale, scale).translate(-512, -512).mapRect(own);
+        QVERIFY2(QLineF(glyph.boundingRect().topLeft(), expected.topLeft()).length() < 1 &&
+                QLineF(glyph.boundingRect().bottomRight(), expected.bottomRight()).length() < 1,
+            "the glyph at its drawings' size");
     }
 
     // 珺 is no outlined character; its UKai glyph is 珊's 王 beside 裙's 君,
@@ -226,8 +256,8 @@ private Q_SLOTS:
         SourceSet sources;
         sources.hanziWriterDir = HanziWriter;
         attachDrawnShapes(roots, sources);
-        const FontDrawingTrial trial
-            = tryFontDrawing(roots, exceptions, jade, carried.strokes, QString::fromUtf8(PartsFaces.front().drawing));
+        const FontDrawingTrial trial =
+            tryFontDrawing(roots, exceptions, jade, carried.strokes, QString::fromUtf8(PartsFaces.front().drawing));
         QVERIFY2(trial.withheld.isEmpty(), qPrintable(trial.withheld));
         QCOMPARE(trial.decomposition.positions[0].strokes, std::vector<int>({0, 1, 2, 3}));
     }

@@ -1,6 +1,10 @@
 #include "tools/pictures/part_transfer.h"
 
+#include "tools/pictures/polyline.h"
+#include "tools/pictures/stroke_matching.h"
+
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QRectF>
 #include <QTransform>
@@ -27,6 +31,12 @@ constexpr int EnclosedSides = 2;
 constexpr size_t PartsTried = 2;
 // How many ways of cutting the character's classes in two are tried.
 constexpr size_t MostCutsTried = 2;
+
+// Of the parts of one rank, those that lie on the glyph's ink as they stand
+// in their own character are laid over it first: a part keeps its place and
+// size (a left-side 火 from a left side, not the small top 火 of 塋). They are
+// compared on a grid of ThumbCells, each shifted by up to ThumbReach cells.
+constexpr int ThumbReach = 2;
 
 // The glyph and the parts are compared on a grid of pixels, a row of
 // pixels one 128-bit word: the parts are sought on a coarse grid, and the
@@ -62,7 +72,7 @@ Bitmap rendered(const std::vector<QPainterPath>& paths, const QTransform& place,
         for (const QPainterPath& path : paths)
             p.drawPath(path);
     }
-    Bitmap b{};
+    Bitmap b {};
     for (int y = 0; y < cells; ++y) {
         const uchar* line = image.constScanLine(y);
         for (int x = 0; x < cells; ++x)
@@ -70,6 +80,47 @@ Bitmap rendered(const std::vector<QPainterPath>& paths, const QTransform& place,
                 b[size_t(y)] |= Row(1) << x;
     }
     return b;
+}
+
+Thumb thumbOf(const std::vector<QPainterPath>& paths)
+{
+    QImage image(ThumbCells, ThumbCells, QImage::Format_Grayscale8);
+    image.fill(0);
+    {
+        QPainter p(&image);
+        p.setTransform(QTransform::fromScale(ThumbCells / Square, ThumbCells / Square));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        for (const QPainterPath& path : paths)
+            p.drawPath(path);
+    }
+    Thumb t {};
+    for (int y = 0; y < ThumbCells; ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < ThumbCells; ++x)
+            if (line[x] > 127)
+                t[size_t(y)] |= quint32(1) << x;
+    }
+    return t;
+}
+
+// How well the part lies on the glyph where it stands in its own character:
+// its ink on the glyph's less its ink outside, at the best small shift.
+int fitAsItStands(const Thumb& part, const Thumb& glyph)
+{
+    int best = std::numeric_limits<int>::min();
+    for (int dy = -ThumbReach; dy <= ThumbReach; ++dy)
+        for (int dx = -ThumbReach; dx <= ThumbReach; ++dx) {
+            int score = 0;
+            for (int y = 0; y < ThumbCells; ++y) {
+                const quint32 row = dx >= 0 ? part[size_t(y)] << dx : part[size_t(y)] >> -dx;
+                const int ty = y + dy;
+                const quint32 g = ty >= 0 && ty < ThumbCells ? glyph[size_t(ty)] : 0;
+                score += std::popcount(row & g) - std::popcount(row & ~g);
+            }
+            best = std::max(best, score);
+        }
+    return best;
 }
 
 QRectF boxOf(const StrokeOutlines& strokes, int from, int to)
@@ -84,16 +135,17 @@ bool besideOrOver(const QRectF& a, const QRectF& b)
 {
     const double across = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
     const double down = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
-    return across <= MostSideOverlap * std::min(a.width(), b.width())
-        || down <= MostSideOverlap * std::min(a.height(), b.height());
+    return across <= MostSideOverlap * std::min(a.width(), b.width()) ||
+        down <= MostSideOverlap * std::min(a.height(), b.height());
 }
 
 bool round(const QRectF& outer, const QRectF& inner)
 {
     if (!outer.adjusted(-EnclosureSlack, -EnclosureSlack, EnclosureSlack, EnclosureSlack).contains(inner))
         return false;
-    const int clear = (inner.left() - outer.left() >= EnclosureSlack) + (outer.right() - inner.right() >= EnclosureSlack)
-        + (inner.top() - outer.top() >= EnclosureSlack) + (outer.bottom() - inner.bottom() >= EnclosureSlack);
+    const int clear = (inner.left() - outer.left() >= EnclosureSlack) +
+        (outer.right() - inner.right() >= EnclosureSlack) + (inner.top() - outer.top() >= EnclosureSlack) +
+        (outer.bottom() - inner.bottom() >= EnclosureSlack);
     return clear >= EnclosedSides;
 }
 
@@ -107,9 +159,8 @@ bool standApart(const StrokeOutlines& strokes, int cut)
 // Whether no coded piece of the source's own split has strokes on both sides of the cut.
 bool piecesKeepApart(const std::vector<std::vector<int>>& pieces, int cut)
 {
-    return std::all_of(pieces.begin(), pieces.end(), [cut](const std::vector<int>& piece) {
-        return piece.empty() || piece.back() < cut || piece.front() >= cut;
-    });
+    return std::all_of(pieces.begin(), pieces.end(),
+        [cut](const std::vector<int>& piece) { return piece.empty() || piece.back() < cut || piece.front() >= cut; });
 }
 
 // A part placed: scaled about its centre, then shifted (in cells of its grid).
@@ -117,15 +168,15 @@ struct Placed {
     double sx = 1.0, sy = 1.0;
     int dx = 0, dy = 0;
     int cells = CoarseCells;
-    Bitmap cover{};
+    Bitmap cover {};
     int score = std::numeric_limits<int>::min();
 };
 
 // How well the part's ink, shifted (in cells), lies on the glyph's ink not yet
 // taken by the other part: ink on free glyph ink counts for, ink outside the
 // glyph or on the other part against.
-int shiftScore(const Bitmap& part, int top, int bottom, int dx, int dy, const Bitmap& glyph, const Bitmap& taken,
-               int cells)
+int shiftScore(
+    const Bitmap& part, int top, int bottom, int dx, int dy, const Bitmap& glyph, const Bitmap& taken, int cells)
 {
     const Row inside = cells == FineCells ? ~Row(0) : (Row(1) << cells) - 1;
     int score = 0;
@@ -147,7 +198,7 @@ int shiftScore(const Bitmap& part, int top, int bottom, int dx, int dy, const Bi
 Bitmap shifted(const Bitmap& part, int dx, int dy, int cells)
 {
     const Row inside = cells == FineCells ? ~Row(0) : (Row(1) << cells) - 1;
-    Bitmap out{};
+    Bitmap out {};
     for (int y = 0; y < cells; ++y) {
         const int ty = y + dy;
         if (ty >= 0 && ty < cells)
@@ -160,7 +211,7 @@ Bitmap shifted(const Bitmap& part, int dx, int dy, int cells)
 // every CoarseStep cells up to CoarseReach (128 square units), then one cell
 // about the best. The fine one: the coarse scale and FineScaleStep about it,
 // the coarse shift and FineReach cells about it.
-constexpr std::array<double, 3> CoarseScales{0.85, 1.0, 1.15};
+constexpr std::array<double, 3> CoarseScales {0.85, 1.0, 1.15};
 constexpr int CoarseReach = 8;
 constexpr int CoarseStep = 2;
 constexpr double FineScaleStep = 0.05;
@@ -173,8 +224,8 @@ struct Part {
 
 QTransform scaledAbout(QPointF centre, double sx, double sy)
 {
-    return QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform::fromScale(sx, sy)
-        * QTransform::fromTranslate(centre.x(), centre.y());
+    return QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform::fromScale(sx, sy) *
+        QTransform::fromTranslate(centre.x(), centre.y());
 }
 
 QTransform moveOf(const Part& part, const Placed& p)
@@ -185,7 +236,7 @@ QTransform moveOf(const Part& part, const Placed& p)
 
 // Tries the part at one scale, shifted every step cells within reach of (cx, cy); keeps the best in *best.
 void tryScale(const Part& part, double sx, double sy, int cx, int cy, int reach, int step, const Bitmap& glyph,
-              const Bitmap& taken, int cells, Placed& best)
+    const Bitmap& taken, int cells, Placed& best)
 {
     const Bitmap ink = rendered(part.outlines, scaledAbout(part.centre, sx, sy), cells);
     int top = 0, bottom = cells - 1;
@@ -233,7 +284,7 @@ Placed placeFine(const Part& part, const Placed& coarse, const Bitmap& glyph, co
     for (double fx : {-FineScaleStep, 0.0, FineScaleStep})
         for (double fy : {-FineScaleStep, 0.0, FineScaleStep})
             tryScale(part, coarse.sx + fx, coarse.sy + fy, coarse.dx * Finer, coarse.dy * Finer, FineReach, 1, glyph,
-                     taken, FineCells, best);
+                taken, FineCells, best);
     return best;
 }
 
@@ -245,7 +296,52 @@ void appendMoved(const StrokeOutlines& from, int first, int last, const QTransfo
     }
 }
 
+// Points along each centre line at which a cut stroke and a carried one are compared.
+constexpr int GuideSamples = 8;
+
+std::vector<QPointF> samplesOf(const QPolygonF& line)
+{
+    std::vector<QPointF> chain(line.begin(), line.end());
+    if (chain.size() < 2)
+        chain.assign(2, line.isEmpty() ? QPointF() : line.first());
+    return evenlyAlong(chain, GuideSamples);
+}
+
+// How far apart two centre lines run: the mean gap between their samples.
+double meanGap(const std::vector<QPointF>& a, const std::vector<QPointF>& b)
+{
+    double sum = 0;
+    for (size_t k = 0; k < a.size() && k < b.size(); ++k)
+        sum += QLineF(a[k], b[k]).length();
+    return sum / GuideSamples;
+}
+
 } // namespace
+
+bool orderedLikeCarried(const StrokeOutlines& cut, const CarriedParts& guide, StrokeOutlines& out)
+{
+    const size_t n = cut.medians.size();
+    if (n == 0 || guide.strokes.medians.size() != n || cut.outlines.size() != n || size_t(guide.classes.size()) != n)
+        return false;
+    std::vector<std::vector<QPointF>> places;
+    for (const QPolygonF& line : guide.strokes.medians)
+        places.push_back(samplesOf(line));
+    std::vector<std::vector<double>> cost(n, std::vector<double>(n));
+    for (size_t s = 0; s < n; ++s)
+        for (size_t place = 0; place < n; ++place)
+            cost[s][place] = meanGap(
+                samplesOf(writtenAs(cut.medians[s], char(guide.classes[qsizetype(place)].unicode()))), places[place]);
+    const std::vector<int> placeOf = cheapestAssignment(cost);
+    out = {};
+    out.outlines.resize(n);
+    out.medians.resize(n);
+    for (size_t s = 0; s < n; ++s) {
+        const size_t place = size_t(placeOf[s]);
+        out.outlines[place] = cut.outlines[s];
+        out.medians[place] = writtenAs(cut.medians[s], char(guide.classes[qsizetype(place)].unicode()));
+    }
+    return true;
+}
 
 const PartsFace* partsFaceOf(const QString& font)
 {
@@ -269,24 +365,29 @@ const PartsFace* partsFaceWithGlyph(const FontGlyphs& fonts, char32_t codePoint,
     return nullptr;
 }
 
-void PartLibrary::add(const QString& ch, const QString& classes, const QString& fullCode,
-                      const StrokeOutlines& strokes, const std::vector<std::vector<int>>& pieces)
+void PartLibrary::add(const QString& ch, const QString& classes, const QString& fullCode, const StrokeOutlines& strokes,
+    const std::vector<std::vector<int>>& pieces)
 {
     const int n = int(classes.size());
     if (int(strokes.outlines.size()) != n || int(strokes.medians.size()) != n)
         return;
     const int source = int(sources_.size());
     sources_.push_back({ch, classes, fullCode, strokes, pieces});
+    auto thumb = [&](int from, int to) {
+        thumbs_.push_back(
+            thumbOf(std::vector<QPainterPath>(strokes.outlines.begin() + from, strokes.outlines.begin() + to)));
+        return int(thumbs_.size()) - 1;
+    };
     for (int cut = LeastPartStrokes; cut + LeastPartStrokes <= n; ++cut) {
         if (!standApart(strokes, cut))
             continue;
-        beginnings_[classes.left(cut)].push_back({source, 0, cut});
-        endings_[classes.mid(cut)].push_back({source, cut, n});
+        beginnings_[classes.left(cut)].push_back({source, 0, cut, thumb(0, cut)});
+        endings_[classes.mid(cut)].push_back({source, cut, n, thumb(cut, n)});
     }
 }
 
 std::vector<PartLibrary::Run> PartLibrary::ranked(const std::vector<Run>& runs, const QString& fullCode, bool first,
-                                                  const QString& leaveOut) const
+    const QString& leaveOut, const Thumb& glyph) const
 {
     // A part the source's own split keeps whole, typed with the keys the
     // character's code gives it, first.
@@ -299,8 +400,8 @@ std::vector<PartLibrary::Run> PartLibrary::ranked(const std::vector<Run>& runs, 
         else
             for (qsizetype k = qsizetype(s.pieces.size()) - 1; k >= 0; --k)
                 if (!s.pieces[size_t(k)].empty()) {
-                    keys = s.pieces[size_t(k)].front() >= run.from && k < s.fullCode.size()
-                        && fullCode.mid(1).contains(s.fullCode[k]);
+                    keys = s.pieces[size_t(k)].front() >= run.from && k < s.fullCode.size() &&
+                        fullCode.mid(1).contains(s.fullCode[k]);
                     break;
                 }
         return 2 * whole + keys;
@@ -311,19 +412,26 @@ std::vector<PartLibrary::Run> PartLibrary::ranked(const std::vector<Run>& runs, 
             run.rank = rank(run);
             out.push_back(run);
         }
-    std::stable_sort(out.begin(), out.end(), [](const Run& a, const Run& b) { return a.rank > b.rank; });
+    const int topRank = out.empty()
+        ? 0
+        : std::max_element(out.begin(), out.end(), [](const Run& a, const Run& b) { return a.rank < b.rank; })->rank;
+    for (Run& run : out)
+        if (run.rank == topRank)
+            run.fit = fitAsItStands(thumbs_[size_t(run.thumb)], glyph);
+    std::stable_sort(out.begin(), out.end(),
+        [](const Run& a, const Run& b) { return a.rank != b.rank ? a.rank > b.rank : a.fit > b.fit; });
     if (out.size() > PartsTried)
         out.resize(PartsTried);
     return out;
 }
 
-bool PartLibrary::carryAt(const std::vector<Run>& firsts, const std::vector<Run>& lasts,
-                          const QPainterPath& glyph, CarriedParts& out) const
+bool PartLibrary::carryAt(
+    const std::vector<Run>& firsts, const std::vector<Run>& lasts, const QPainterPath& glyph, CarriedParts& out) const
 {
     auto partOf = [&](const Run& run) {
         const StrokeOutlines& strokes = sources_[size_t(run.source)].strokes;
-        return Part{std::vector<QPainterPath>(strokes.outlines.begin() + run.from, strokes.outlines.begin() + run.to),
-                    boxOf(strokes, run.from, run.to).center()};
+        return Part {std::vector<QPainterPath>(strokes.outlines.begin() + run.from, strokes.outlines.begin() + run.to),
+            boxOf(strokes, run.from, run.to).center()};
     };
     const Bitmap coarseGlyph = rendered({glyph}, QTransform(), CoarseCells);
     const Bitmap fineGlyph = rendered({glyph}, QTransform(), FineCells);
@@ -332,7 +440,7 @@ bool PartLibrary::carryAt(const std::vector<Run>& firsts, const std::vector<Run>
         return false;
     // The first part alone, then the last on the ink it leaves; the chosen
     // two placed finely, the last again on the ink the first leaves.
-    const Bitmap none{};
+    const Bitmap none {};
     Placed first, last;
     const Run *firstRun = nullptr, *lastRun = nullptr;
     for (const Run& run : firsts)
@@ -366,21 +474,23 @@ bool PartLibrary::carryAt(const std::vector<Run>& firsts, const std::vector<Run>
     return true;
 }
 
-bool PartLibrary::carryOn(const CharEntry& entry, const QString& classes, const QPainterPath& glyph,
-                          CarriedParts& out, const QString& leaveOut) const
+bool PartLibrary::carryOn(const CharEntry& entry, const QString& classes, const QPainterPath& glyph, CarriedParts& out,
+    const QString& leaveOut) const
 {
     // The cuts whose likeliest parts rank highest are tried, MostCutsTried of them.
     struct Cut {
         std::vector<Run> firsts, lasts;
     };
     std::vector<Cut> cuts;
+    const Thumb glyphThumb = thumbOf({glyph});
     const int n = int(classes.size());
     for (int cut = LeastPartStrokes; cut + LeastPartStrokes <= n; ++cut) {
         const auto firsts = beginnings_.constFind(classes.left(cut));
         const auto lasts = endings_.constFind(classes.mid(cut));
         if (firsts == beginnings_.constEnd() || lasts == endings_.constEnd())
             continue;
-        Cut c{ranked(*firsts, entry.fullCode, true, leaveOut), ranked(*lasts, entry.fullCode, false, leaveOut)};
+        Cut c {ranked(*firsts, entry.fullCode, true, leaveOut, glyphThumb),
+            ranked(*lasts, entry.fullCode, false, leaveOut, glyphThumb)};
         if (!c.firsts.empty() && !c.lasts.empty())
             cuts.push_back(std::move(c));
     }
@@ -392,8 +502,9 @@ bool PartLibrary::carryOn(const CharEntry& entry, const QString& classes, const 
     bool found = false;
     for (const Cut& c : cuts) {
         CarriedParts tried;
-        if (carryAt(c.firsts, c.lasts, glyph, tried)
-            && (!found || tried.covered - tried.outside > out.covered - out.outside)) {
+        if (carryAt(c.firsts, c.lasts, glyph, tried) &&
+            (!found || tried.covered - tried.outside > out.covered - out.outside)) {
+            tried.classes = classes;
             out = std::move(tried);
             found = true;
         }
@@ -401,20 +512,20 @@ bool PartLibrary::carryOn(const CharEntry& entry, const QString& classes, const 
     return found;
 }
 
-bool PartLibrary::carry(const CharEntry& entry, const QPainterPath& glyph, CarriedParts& out,
-                        const QString& leaveOut) const
+bool PartLibrary::carry(
+    const CharEntry& entry, const QPainterPath& glyph, CarriedParts& out, const QString& leaveOut) const
 {
     // Where the stroke source gives two orders, the glyph says which one it
     // is written in: the traditional 艹 of four strokes takes no 艹 of three
     // over it, whose long 横 runs across the gap between its halves.
     bool found = carryOn(entry, entry.strokeClasses, glyph, out, leaveOut);
     CarriedParts other;
-    if (!entry.otherStrokeClasses.isEmpty() && carryOn(entry, entry.otherStrokeClasses, glyph, other, leaveOut)
-        && (!found || other.covered - other.outside > out.covered - out.outside)) {
+    if (!entry.otherStrokeClasses.isEmpty() && carryOn(entry, entry.otherStrokeClasses, glyph, other, leaveOut) &&
+        (!found || other.covered - other.outside > out.covered - out.outside)) {
         out = std::move(other);
         found = true;
     }
     return found;
 }
 
-}
+} // namespace lumbrell::data
