@@ -5,6 +5,8 @@
 #include "tools/pictures/picture_stage.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
 
@@ -101,6 +103,7 @@ QPainterPath compoundGlyph()
 } // namespace
 
 Q_DECLARE_METATYPE(StrokeOutlines)
+Q_DECLARE_METATYPE(CharEntry)
 
 class TestPartTransfer : public QObject {
     Q_OBJECT
@@ -167,6 +170,33 @@ private Q_SLOTS:
         QVERIFY2(carried.fits(), qPrintable(QStringLiteral("%1 %2").arg(carried.covered).arg(carried.outside)));
     }
 
+    void putsACutInTheOrderOfThePartsCarriedOverIt()
+    {
+        // The cut holds 右's strokes a few units off, out of order, one 横
+        // running from the right: each takes the place of the carried stroke
+        // it lies on, turned as that place is written.
+        CarriedParts guide;
+        guide.strokes = crossBesideDoubleCross();
+        guide.classes = QStringLiteral("21211");
+        const StrokeOutlines own = crossBesideDoubleCross();
+        const QTransform off = QTransform::fromTranslate(6, -5);
+        StrokeOutlines cut;
+        for (int k : {4, 1, 3, 0, 2}) {
+            cut.outlines.push_back(off.map(own.outlines[size_t(k)]));
+            const QPolygonF line = off.map(own.medians[size_t(k)]);
+            cut.medians.push_back(k == 4 ? QPolygonF(line.rbegin(), line.rend()) : line);
+        }
+        StrokeOutlines ordered;
+        QVERIFY(orderedLikeCarried(cut, guide, ordered));
+        QCOMPARE(ordered.medians.size(), size_t(5));
+        for (size_t k = 0; k < 5; ++k) {
+            QCOMPARE(ordered.medians[k], off.map(own.medians[k]));
+            QCOMPARE(ordered.outlines[k].boundingRect(), off.map(own.outlines[k]).boundingRect());
+        }
+        guide.classes.chop(1);
+        QVERIFY(!orderedLikeCarried(cut, guide, ordered)); // the counts differ
+    }
+
     void neverCarriesACharacterOverFromItself()
     {
         // 左 is its own first cross beside its own second one.
@@ -225,6 +255,48 @@ private Q_SLOTS:
         QVERIFY2(QLineF(glyph.boundingRect().topLeft(), expected.topLeft()).length() < 1 &&
                 QLineF(glyph.boundingRect().bottomRight(), expected.bottomRight()).length() < 1,
             "the glyph at its drawings' size");
+    }
+
+    // Where no font's cut ships, parts still draw the character: 楳's glyph
+    // cuts into another number of strokes in every face, and is drawn from
+    // 榅's 木 beside 謀's 某. 樲's Kai cut has the right count but was ordered
+    // into roots unlike themselves; put in the order of 标's 木 and 貳's
+    // strokes carried over the same glyph, the Kai cut itself ships.
+    void theStageDrawsFromPartsWhereNoCutShips_data()
+    {
+        QTest::addColumn<QList<CharEntry>>("outlined");
+        QTest::addColumn<CharEntry>("character");
+        QTest::addColumn<QString>("drawnAs");
+        QTest::newRow("no cut of the right count")
+            << QList<CharEntry> {entry("榅", "sjlg", "1234251125221"), entry("謀", "yfsy", "4111251122111234")}
+            << entry("楳", "sfsy", "1234122111234") << QStringLiteral("AR PL UKai parts of 榅 謀");
+        QTest::newRow("a cut ordered into roots unlike themselves")
+            << QList<CharEntry> {entry("标", "sfiy", "123411234"), entry("貳", "afmy", "111251113454")}
+            << entry("樲", "safy", "1234111251113454") << QStringLiteral("AR PL UKai in parts' order of 标 貳");
+    }
+
+    void theStageDrawsFromPartsWhereNoCutShips()
+    {
+        QFETCH(QList<CharEntry>, outlined);
+        QFETCH(CharEntry, character);
+        QFETCH(QString, drawnAs);
+        if (!QDir(HanziWriter).exists())
+            QSKIP("hanzi-writer-data has not been fetched into the source cache");
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        SourceSet sources;
+        sources.hanziWriterDir = HanziWriter;
+        character.set = CharSet::Addition; // the package lacks it
+        sources.chars = {outlined.begin(), outlined.end()};
+        sources.chars.push_back(character);
+        std::vector<std::array<QByteArray, 4>> info;
+        QStringList report;
+        QString error;
+        QVERIFY2(runPictureStage(sources, out.path(), info, report, &error), qPrintable(error));
+        QFile fonts(out.filePath(QStringLiteral("font-drawings.tsv")));
+        QVERIFY(fonts.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(fonts.readAll()), character.ch + u'\t' + drawnAs + u'\n');
+        QVERIFY(QFile::exists(out.filePath(QStringLiteral("bmp/") + character.ch + QStringLiteral(".bmp"))));
     }
 
     // 珺 is no outlined character; its UKai glyph is 珊's 王 beside 裙's 君,

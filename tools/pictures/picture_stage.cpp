@@ -589,31 +589,58 @@ PartLibrary partLibraryOf(const SourceSet& sources, const std::vector<CharacterR
     return library;
 }
 
-// Where no font's cut ships, strokes carried over from the parts of outlined
-// characters onto the glyph of the first face that has it (the Kai face,
-// else a Ming face) are taken down the same path, and ship where they pass
-// every check.
-void drawFromParts(const RootTable& roots, const ExceptionTable& exceptions, const CharEntry& entry,
-                   const FontGlyphs& fonts, const PartLibrary& parts, const KnownParts& known, const QString& bmpDir,
-                   CharacterResult& r)
+// Strokes laid over a glyph taken down the path of a cut drawing: kept in
+// r, named by label and the characters they came from, where they pass every check.
+bool shipsCarried(const RootTable& roots, const ExceptionTable& exceptions, const CharEntry& entry,
+    const KnownParts& known, const QString& bmpDir, StrokeOutlines strokes, const char* label, const QStringList& from,
+    CharacterResult& r)
 {
-    QPainterPath glyph;
-    const PartsFace* face = partsFaceWithGlyph(fonts, entry.ch.toUcs4().value(0), glyph);
-    CarriedParts carried;
-    if (!face || !parts.carry(entry, glyph, carried) || !carried.fits(*face))
-        return;
     CharacterResult again;
-    again.outlines = std::move(carried.strokes);
+    again.outlines = std::move(strokes);
     again.outlined = true;
-    again.font = QString::fromUtf8(face->drawing);
+    again.font = QString::fromUtf8(label);
     splitOutlines(roots, exceptions, entry, again);
     followParts(roots, entry, known, again);
     drawAndMeasure(entry, bmpDir, again);
     withholdUnsound(roots, entry, bmpDir, again);
     if (!again.withheld.isEmpty())
-        return;
-    again.partsFrom = carried.sources.join(u' ');
+        return false;
+    again.partsFrom = from.join(u' ');
     r = std::move(again);
+    return true;
+}
+
+// Where no font's cut ships, strokes carried over from the parts of outlined
+// characters onto the glyph of the first face that has it (the Kai face,
+// else a Ming face) are taken down the same path, and ship where they pass
+// every check. Where they do not, the first font's cut (its strokes in
+// cut, cutFont its font) is put in the order of the parts carried over that
+// font's glyph, and ships where that passes every check.
+void drawFromParts(const RootTable& roots, const ExceptionTable& exceptions, const CharEntry& entry,
+    const FontGlyphs& fonts, const PartLibrary& parts, const KnownParts& known, const QString& bmpDir,
+    const StrokeOutlines& cut, const QString& cutFont, CharacterResult& r)
+{
+    const char32_t codePoint = entry.ch.toUcs4().value(0);
+    QPainterPath glyph;
+    const PartsFace* face = partsFaceWithGlyph(fonts, codePoint, glyph);
+    CarriedParts carried;
+    const bool carriedAny = face && parts.carry(entry, glyph, carried);
+    if (carriedAny && carried.fits(*face) &&
+        shipsCarried(roots, exceptions, entry, known, bmpDir, carried.strokes, face->drawing, carried.sources, r))
+        return;
+    const PartsFace* cutFace = partsFaceOf(cutFont);
+    const size_t f = fontIndex(fonts, cutFont);
+    if (!cutFace || f >= fonts.fonts().size() || cut.medians.empty())
+        return;
+    if (cutFace != face) {
+        glyph = fonts.drawnGlyphFrom(f, codePoint);
+        if (!parts.carry(entry, glyph, carried))
+            return;
+    } else if (!carriedAny)
+        return;
+    StrokeOutlines ordered;
+    if (orderedLikeCarried(cut, carried, ordered))
+        shipsCarried(roots, exceptions, entry, known, bmpDir, std::move(ordered), cutFace->ordered, carried.sources, r);
 }
 
 // Splits every character, lets the ones that end in another follow that
@@ -637,10 +664,21 @@ std::vector<CharacterResult> processAll(const RootTable& roots, const ExceptionT
     const KnownParts known = partsFollowed(roots, sources, results);
     const PartLibrary parts = partLibraryOf(sources, results);
     forEachInParallel(results.size(), [&](size_t i) {
-        if (!results[i].error.isEmpty() || !results[i].outlined)
+        if (!results[i].error.isEmpty())
             return;
+        // No font cut into as many strokes as the stroke order: parts may still draw it.
+        if (!results[i].outlined) {
+            if (!results[i].withheld.isEmpty())
+                drawFromParts(roots, exceptions, sources.chars[i], fonts, parts, known, bmpDir, {}, {}, results[i]);
+            results[i].outlines = {};
+            results[i].knownPieces = {};
+            return;
+        }
         followParts(roots, sources.chars[i], known, results[i]);
         drawAndMeasure(sources.chars[i], bmpDir, results[i]);
+        // The first font's cut, kept to be put in the order of parts should nothing else ship.
+        const StrokeOutlines firstCut = results[i].font.isEmpty() ? StrokeOutlines() : results[i].outlines;
+        const QString firstCutFont = results[i].font;
         if (!results[i].font.isEmpty())
             withholdUnsound(roots, sources.chars[i], bmpDir, results[i]);
         // A drawing the checks take back may be cut soundly from a later font;
@@ -659,7 +697,8 @@ std::vector<CharacterResult> processAll(const RootTable& roots, const ExceptionT
                 results[i] = std::move(again);
         }
         if (!results[i].withheld.isEmpty() && results[i].error.isEmpty())
-            drawFromParts(roots, exceptions, sources.chars[i], fonts, parts, known, bmpDir, results[i]);
+            drawFromParts(
+                roots, exceptions, sources.chars[i], fonts, parts, known, bmpDir, firstCut, firstCutFont, results[i]);
         results[i].outlines = {}; // drawn and judged: not kept for the report
         results[i].knownPieces = {};
     });
@@ -895,12 +934,15 @@ bool reportFontDrawings(const SourceSet& sources, const std::vector<CharacterRes
         drawn << QStringLiteral("%1 %2").arg(font.name).arg(byFont[font.name]);
         total += byFont[font.name];
     }
-    int fromParts = 0;
-    QStringList carried;
+    int fromParts = 0, inPartsOrder = 0;
+    QStringList carried, ordered;
     for (const PartsFace& face : PartsFaces) {
         const int n = byFont[QString::fromUtf8(face.drawing)];
         carried << QStringLiteral("%1 %2").arg(QString::fromUtf8(face.font)).arg(n);
         fromParts += n;
+        const int m = byFont[QString::fromUtf8(face.ordered)];
+        ordered << QStringLiteral("%1 %2").arg(QString::fromUtf8(face.font)).arg(m);
+        inPartsOrder += m;
     }
     for (const auto& [reason, count] : byReason)
         reasons << QStringLiteral("  %1: %2").arg(reason).arg(count);
@@ -914,9 +956,15 @@ bool reportFontDrawings(const SourceSet& sources, const std::vector<CharacterRes
                              "font-drawings.tsv: \"<face> parts of\" the characters the parts came from)")
                   .arg(fromParts)
                   .arg(carried.join(QStringLiteral(", ")));
+    report << QStringLiteral(
+        "pictures: %1 more drawn with a font's own cut put in the order of the parts carried over "
+        "its glyph where neither passed as it was (%2; font-drawings.tsv: \"<face> in parts' order "
+        "of\" the characters the parts came from)")
+                  .arg(inPartsOrder)
+                  .arg(ordered.join(QStringLiteral(", ")));
     report << QStringLiteral("pictures: %1 characters without stroke outlines left undrawn (glyph and empty boxes), "
                              "by reason:")
-                  .arg(lacking - total - fromParts);
+                  .arg(lacking - total - fromParts - inPartsOrder);
     report << reasons;
     return writeBytes(outDir + QStringLiteral("/font-drawings.tsv"), list, error);
 }
