@@ -1,8 +1,9 @@
 // Strokes cut out of AR PL UKai glyphs, checked by hand against the glyphs:
 // a cross, a hook, strokes that touch without crossing, a dot that meets a
 // stroke, a stroke that starts from a crossing, a stroke that ends on a box's
-// corner, strokes that leave from forks under a crossing, and a glyph only a
-// cut with straighter bridges gives whole.
+// corner, strokes that leave from forks under a crossing, a glyph only a
+// cut with straighter bridges gives whole, and a stroke's edge carried on
+// through a crossing to a fork below it.
 #include "tools/pictures/font_glyphs.h"
 #include "tools/pictures/stroke_extraction.h"
 #include "tools/pictures/stroke_matching.h"
@@ -139,6 +140,16 @@ private Q_SLOTS:
                              {446, 176, 746, 302}, {779, 142, 775, 335}, {448, 447, 733, 525},
                              {476, 571, 759, 552}, {448, 556, 910, 678}}
             << false;
+        // 亻, then 未 (一, 一, 丨, 丿, ㇏): 丨's right edge, carried on down
+        // through the lower 一, grazes the corner where the 一 meets ㇏ and
+        // runs on to the fork ㇏ leaves from; the walk up 丿 to the 一 takes
+        // the 丨's edge carried through its corner back down to 丿's fork,
+        // not the 一's edge across to ㇏.
+        QTest::newRow("佅 edge carried through a crossing to a fork")
+            << QStringLiteral("佅") << QStringLiteral("3211234")
+            << QList<QLineF>{{349, 89, 89, 590}, {292, 377, 316, 911}, {479, 331, 791, 290}, {426, 498, 872, 448},
+                             {594, 45, 614, 953}, {570, 504, 428, 744}, {645, 523, 979, 747}}
+            << true;
     }
 
     void cutsHandCheckedGlyphs()
