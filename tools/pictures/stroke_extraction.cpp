@@ -640,7 +640,6 @@ std::vector<QPolygonF> walkedRings(const Rings& r, const std::vector<int>& corne
         leaving[size_t(from)].push_back({int(b) * 2, to});
         leaving[size_t(to)].push_back({int(b) * 2 + 1, from});
     }
-    (void)corners;
     // Directed bridge 2b runs from -> to, 2b + 1 back; where a cut line runs on
     // through a corner, the directed bridge that carries each arrival on.
     std::vector<int> carriedOn(bridges.size() * 2, -1);
@@ -654,13 +653,20 @@ std::vector<QPolygonF> walkedRings(const Rings& r, const std::vector<int>& corne
         const Bridge& b = bridges[size_t(id / 2)];
         return cornerAt[size_t(id % 2 ? b.from : b.to)];
     };
-    // The edge of its corner a directed bridge carries on where it starts.
+    // The edge of its corner a directed bridge carries on where it starts, and that corner.
     const auto edgeAt = [&](int id) {
         const Bridge& b = bridges[size_t(id / 2)];
         return id % 2 ? b.toEdge : b.fromEdge;
     };
+    const auto cornerOf = [&](int id) -> const OutlineCorner& {
+        const Bridge& b = bridges[size_t(id / 2)];
+        return corners[size_t(id % 2 ? b.to : b.from)];
+    };
     // Positive where a turn from one heading to another bends towards the glyph's inside.
     const double inward = r.area >= 0 ? 1.0 : -1.0;
+    const auto bendFrom = [&](const QPointF& from, const QPointF& to) {
+        return inward * std::atan2(cross(from, to), dot(from, to));
+    };
     std::vector<bool> edgeUsed(r.at.size(), false), bridgeUsed(bridges.size() * 2, false);
     std::vector<QPolygonF> rings;
     for (size_t start = 0; start < r.at.size(); ++start) {
@@ -672,6 +678,7 @@ std::vector<QPolygonF> walkedRings(const Rings& r, const std::vector<int>& corne
         bool byBridge = true; // no bridge is taken where the walk starts
         int arrivedBy = -1;   // the directed bridge the walk came across, if it did
         QPointF heading = unit(r.at[start] - r.at[size_t(r.prev[start])]);
+        const auto bend = [&](const QPointF& to) { return bendFrom(heading, to); };
         for (size_t steps = 0; steps < 4 * r.at.size() + 8; ++steps) {
             ring << r.at[size_t(at)];
             // Where the cut line runs on through this corner, the walk follows
@@ -681,9 +688,6 @@ std::vector<QPolygonF> walkedRings(const Rings& r, const std::vector<int>& corne
             if (next >= 0 && !bridgeUsed[size_t(next)]) {
                 const QPointF onward = unit(r.at[size_t(endOf(next))] - r.at[size_t(at)]);
                 const QPointF outline = unit(r.at[size_t(r.next[size_t(at)])] - r.at[size_t(at)]);
-                const auto bend = [&](const QPointF& to) {
-                    return inward * std::atan2(cross(heading, to), dot(heading, to));
-                };
                 if (bend(onward) > bend(outline)) {
                     bridgeUsed[size_t(next)] = true;
                     crossed.push_back(next / 2);
@@ -699,17 +703,22 @@ std::vector<QPolygonF> walkedRings(const Rings& r, const std::vector<int>& corne
                 // first, then a cut line carried on through this corner, and
                 // only then one carrying on the corner's other edge: at a
                 // corner with several, the straightest may be another
-                // stroke's edge carried across this one. The straightest of
-                // equals.
+                // stroke's edge carried across this one. Of two ways along a
+                // cut line through the corner, the one bending further into
+                // the glyph from the corner's arriving edge, for the stroke
+                // ends on the line (夫's ㇏ up to the 一 turns back down to
+                // the fork under it); else the straightest.
                 int best = -1;
-                double straightest = -2;
+                double bestFit = -4;
                 int bestRank = -1;
                 for (size_t k = 0; k < leaving[size_t(at)].size(); ++k) {
                     const auto [id, to] = leaving[size_t(at)][k];
                     const int rank = walkRank(edgeAt(id));
-                    const double d = dot(heading, unit(r.at[size_t(to)] - r.at[size_t(at)]));
-                    if (!bridgeUsed[size_t(id)] && (rank > bestRank || (rank == bestRank && d > straightest))) {
-                        straightest = d;
+                    const QPointF onward = unit(r.at[size_t(to)] - r.at[size_t(at)]);
+                    const double fit = edgeAt(id) == Bridge::NoEdge ? bendFrom(cornerOf(id).in, onward)
+                                                                    : dot(heading, onward);
+                    if (!bridgeUsed[size_t(id)] && (rank > bestRank || (rank == bestRank && fit > bestFit))) {
+                        bestFit = fit;
                         bestRank = rank;
                         best = int(k);
                     }
