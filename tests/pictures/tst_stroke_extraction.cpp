@@ -1,8 +1,9 @@
 // Strokes cut out of AR PL UKai glyphs, checked by hand against the glyphs:
 // a cross, a hook, strokes that touch without crossing, a dot that meets a
 // stroke, a stroke that starts from a crossing, a stroke that ends on a box's
-// corner, strokes that leave from forks under a crossing, and a glyph only a
-// cut with straighter bridges gives whole.
+// corner, strokes that leave from forks under a crossing, a glyph only a
+// cut with straighter bridges gives whole, a stroke's edge carried on
+// through a crossing to a fork below it, and a stroke passing a box's corner.
 #include "tools/pictures/font_glyphs.h"
 #include "tools/pictures/stroke_extraction.h"
 #include "tools/pictures/stroke_matching.h"
@@ -85,12 +86,12 @@ private Q_SLOTS:
         // 丷, 一, 一, then 丿 through the lower 一 and ㇏ from the fork under
         // it: the fork lies on the 一's lower edge, so the cut runs on along
         // that edge through it and ㇏ ends there instead of running on into 丿
-        // (the usual settings leave a walk open; readier corners close it).
+        // (the usual settings cut it whole).
         QTest::newRow("关 fork under a crossing")
             << QStringLiteral("关") << QStringLiteral("431134")
             << QList<QLineF>{{346, 154, 448, 256}, {742, 149, 554, 264}, {294, 358, 755, 320},
                              {166, 589, 896, 538}, {499, 397, 192, 858}, {525, 589, 909, 858}}
-            << false;
+            << true;
         // 丿 down onto the box's top-left corner, 丨, 𠃍, 一, 一: 丿's edge,
         // carried on, first takes the inner corner of the box that 丨's edge
         // must reach, and a walk is left open; paired again without that
@@ -139,6 +140,35 @@ private Q_SLOTS:
                              {446, 176, 746, 302}, {779, 142, 775, 335}, {448, 447, 733, 525},
                              {476, 571, 759, 552}, {448, 556, 910, 678}}
             << false;
+        // 亻, then 未 (一, 一, 丨, 丿, ㇏): 丨's right edge, carried on down
+        // through the lower 一, grazes the corner where the 一 meets ㇏ and
+        // runs on to the fork ㇏ leaves from; the walk up 丿 to the 一 takes
+        // the 丨's edge carried through its corner back down to 丿's fork,
+        // not the 一's edge across to ㇏.
+        QTest::newRow("佅 edge carried through a crossing to a fork")
+            << QStringLiteral("佅") << QStringLiteral("3211234")
+            << QList<QLineF>{{349, 89, 89, 590}, {292, 377, 316, 911}, {479, 331, 791, 290}, {426, 498, 872, 448},
+                             {594, 45, 614, 953}, {570, 504, 428, 744}, {645, 523, 979, 747}}
+            << true;
+        // 一, 一, then 丿 down through both and ㇏ from the fork under the
+        // lower 一: the walk up ㇏'s edge to the 一 turns back down the 丿's
+        // edge carried on through the crossing's corner to the fork.
+        QTest::newRow("夫 fork under a crossing")
+            << QStringLiteral("夫") << QStringLiteral("1134")
+            << QList<QLineF>{{308, 315, 732, 282}, {184, 529, 833, 480}, {469, 64, 106, 894}, {497, 519, 973, 915}}
+            << true;
+        // 石 (一, 丿 passing the box's top-left corner, 丨, 𠃍, 一), then
+        // 㝵: five corners round the crossing of 丿 and the box's corner
+        // chain into a ring of cut lines, and each stroke reaching it turns
+        // along the cut line through its corner, so the ring's middle is
+        // both 丿's and 丨's.
+        QTest::newRow("碍 stroke passing a box's corner")
+            << QStringLiteral("碍") << QStringLiteral("1325125111124")
+            << QList<QLineF>{{154, 271, 441, 228}, {299, 284, 76, 688}, {194, 484, 255, 740}, {244, 524, 395, 611},
+                             {265, 676, 417, 640}, {498, 130, 551, 377}, {522, 137, 741, 364}, {553, 259, 707, 224},
+                             {568, 351, 710, 306}, {497, 455, 783, 419}, {435, 593, 965, 553}, {716, 465, 733, 949},
+                             {507, 666, 605, 731}}
+            << true;
     }
 
     void cutsHandCheckedGlyphs()

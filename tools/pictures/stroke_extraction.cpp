@@ -19,6 +19,7 @@ constexpr double TangentReach = 16.0; // units over which a corner's edges give 
 constexpr double LongestBridge = 170.0; // units: wider than any stroke
 constexpr double ThroughReach = 45.0; // units a bridge may pass from a corner it is carried on through,
 constexpr double ThroughShare = 0.6;  // and at most this share of its length
+constexpr double GrazedCorner = 8.0;  // units off a corner at which a cut line only grazes the glyph's edge
 constexpr double ForkReach = 110.0;  // units a cut line may run on past its end to a fork,
 constexpr double ForkTurn = 35.0;    // turning at most this much (degrees),
 constexpr double ForkRunOnStep = 12.0; // where the stroke whose edge it is runs on past the fork,
@@ -160,6 +161,26 @@ struct Mask {
     }
 };
 
+// Whether a straight cut from corner a to corner b runs inside the glyph, or
+// grazes its edge only at a corner it passes: a stroke's edge carried on
+// through a crossing (未's 丨 through its lower 一 on to where ㇏ leaves it)
+// passes the corner where the crossing stroke meets the one leaving it.
+bool heldThroughCorners(const Mask& mask, const std::vector<OutlineCorner>& corners, size_t a, size_t b)
+{
+    const QPointF from = corners[a].at, to = corners[b].at, along = to - from;
+    if (mask.holds(from, to))
+        return true;
+    const double length = std::sqrt(dot(along, along));
+    for (size_t c = 0; c < corners.size(); ++c) {
+        const QPointF at = corners[c].at;
+        const double t = dot(at - from, along) / (length * length);
+        if (c != a && c != b && t > 0 && t < 1 && std::abs(cross(along, at - from)) / length <= GrazedCorner
+            && mask.holds(from, at) && mask.holds(at, to))
+            return true;
+    }
+    return false;
+}
+
 // A pair of corners that could be bridged, and which edge of each it carries on.
 struct BridgeCandidate {
     double score;
@@ -175,7 +196,7 @@ std::vector<BridgeCandidate> bridgeCandidates(const std::vector<OutlineCorner>& 
         for (size_t b = a + 1; b < corners.size(); ++b) {
             const QPointF v = corners[b].at - corners[a].at;
             const double length = std::hypot(v.x(), v.y());
-            if (length < 2 || length > LongestBridge || !mask.holds(corners[a].at, corners[b].at))
+            if (length < 2 || length > LongestBridge || !heldThroughCorners(mask, corners, a, b))
                 continue;
             const QPointF edgesA[2] = {corners[a].in, -corners[a].out};
             const QPointF edgesB[2] = {corners[b].in, -corners[b].out};
@@ -214,7 +235,7 @@ std::vector<Bridge> pairedCorners(size_t cornerCount, const std::vector<BridgeCa
         if (std::any_of(bridges.begin(), bridges.end(), [&](const Bridge& br) { return joinsCorners(br, c.a, c.b); }))
             continue;
         taken[size_t(c.a)][size_t(c.slotA)] = taken[size_t(c.b)][size_t(c.slotB)] = true;
-        bridges.push_back({c.a, c.b});
+        bridges.push_back({c.a, c.b, -1, c.slotA, c.slotB});
     }
     return bridges;
 }
@@ -253,8 +274,9 @@ void passedThroughCorners(const std::vector<OutlineCorner>& corners, const Mask&
         }
         if (nearest < 0)
             continue;
-        bridges.push_back({nearest, bridges[k].to, bridges[k].carriedOnBy});
+        bridges.push_back({nearest, bridges[k].to, bridges[k].carriedOnBy, Bridge::NoEdge, bridges[k].toEdge});
         bridges[k].to = nearest;
+        bridges[k].toEdge = Bridge::NoEdge;
         bridges[k].carriedOnBy = int(bridges.size()) - 1;
         bridgesAt[size_t(nearest)] += 2;
     }
@@ -323,8 +345,10 @@ bool carriedOnToForks(const std::vector<OutlineCorner>& corners, const Mask& mas
         if (best < 0)
             continue;
         Bridge& b = bridges[size_t(best)];
-        if (reversed)
+        if (reversed) {
             std::swap(b.from, b.to);
+            std::swap(b.fromEdge, b.toEdge);
+        }
         bridges.push_back({b.to, int(c)});
         bridges[size_t(best)].carriedOnBy = int(bridges.size()) - 1;
         carriedInto.push_back(true);
@@ -586,9 +610,23 @@ QPolygonF centreLineOf(const QPolygonF& ring)
     return line;
 }
 
+// How readily a walk arriving at a corner along the outline takes a bridge
+// that carries on the given edge of the corner.
+int walkRank(int edge)
+{
+    switch (edge) {
+    case Bridge::ArrivingEdge:
+        return 2;
+    case Bridge::NoEdge:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 // Walks the outline and the bridges into closed rings, one per stroke: along
 // the outline until a corner with a bridge, across the bridge that carries the
-// arriving direction on best, then along the outline again.
+// arriving edge on (or else the straightest), then along the outline again.
 // `onOpenWalk` marks the bridges crossed by a walk that did not come back to
 // its start.
 std::vector<QPolygonF> walkedRings(const Rings& r, const std::vector<int>& cornerAt,
@@ -602,7 +640,6 @@ std::vector<QPolygonF> walkedRings(const Rings& r, const std::vector<int>& corne
         leaving[size_t(from)].push_back({int(b) * 2, to});
         leaving[size_t(to)].push_back({int(b) * 2 + 1, from});
     }
-    (void)corners;
     // Directed bridge 2b runs from -> to, 2b + 1 back; where a cut line runs on
     // through a corner, the directed bridge that carries each arrival on.
     std::vector<int> carriedOn(bridges.size() * 2, -1);
@@ -616,8 +653,20 @@ std::vector<QPolygonF> walkedRings(const Rings& r, const std::vector<int>& corne
         const Bridge& b = bridges[size_t(id / 2)];
         return cornerAt[size_t(id % 2 ? b.from : b.to)];
     };
+    // The edge of its corner a directed bridge carries on where it starts, and that corner.
+    const auto edgeAt = [&](int id) {
+        const Bridge& b = bridges[size_t(id / 2)];
+        return id % 2 ? b.toEdge : b.fromEdge;
+    };
+    const auto cornerOf = [&](int id) -> const OutlineCorner& {
+        const Bridge& b = bridges[size_t(id / 2)];
+        return corners[size_t(id % 2 ? b.to : b.from)];
+    };
     // Positive where a turn from one heading to another bends towards the glyph's inside.
     const double inward = r.area >= 0 ? 1.0 : -1.0;
+    const auto bendFrom = [&](const QPointF& from, const QPointF& to) {
+        return inward * std::atan2(cross(from, to), dot(from, to));
+    };
     std::vector<bool> edgeUsed(r.at.size(), false), bridgeUsed(bridges.size() * 2, false);
     std::vector<QPolygonF> rings;
     for (size_t start = 0; start < r.at.size(); ++start) {
@@ -629,6 +678,7 @@ std::vector<QPolygonF> walkedRings(const Rings& r, const std::vector<int>& corne
         bool byBridge = true; // no bridge is taken where the walk starts
         int arrivedBy = -1;   // the directed bridge the walk came across, if it did
         QPointF heading = unit(r.at[start] - r.at[size_t(r.prev[start])]);
+        const auto bend = [&](const QPointF& to) { return bendFrom(heading, to); };
         for (size_t steps = 0; steps < 4 * r.at.size() + 8; ++steps) {
             ring << r.at[size_t(at)];
             // Where the cut line runs on through this corner, the walk follows
@@ -638,9 +688,6 @@ std::vector<QPolygonF> walkedRings(const Rings& r, const std::vector<int>& corne
             if (next >= 0 && !bridgeUsed[size_t(next)]) {
                 const QPointF onward = unit(r.at[size_t(endOf(next))] - r.at[size_t(at)]);
                 const QPointF outline = unit(r.at[size_t(r.next[size_t(at)])] - r.at[size_t(at)]);
-                const auto bend = [&](const QPointF& to) {
-                    return inward * std::atan2(cross(heading, to), dot(heading, to));
-                };
                 if (bend(onward) > bend(outline)) {
                     bridgeUsed[size_t(next)] = true;
                     crossed.push_back(next / 2);
@@ -652,13 +699,27 @@ std::vector<QPolygonF> walkedRings(const Rings& r, const std::vector<int>& corne
             }
             arrivedBy = -1;
             if (!byBridge && !leaving[size_t(at)].empty()) {
+                // The bridge that carries on the edge the walk arrived along
+                // first, then a cut line carried on through this corner, and
+                // only then one carrying on the corner's other edge: at a
+                // corner with several, the straightest may be another
+                // stroke's edge carried across this one. Of two ways along a
+                // cut line through the corner, the one bending further into
+                // the glyph from the corner's arriving edge, for the stroke
+                // ends on the line (夫's ㇏ up to the 一 turns back down to
+                // the fork under it); else the straightest.
                 int best = -1;
-                double straightest = -2;
+                double bestFit = -4;
+                int bestRank = -1;
                 for (size_t k = 0; k < leaving[size_t(at)].size(); ++k) {
                     const auto [id, to] = leaving[size_t(at)][k];
-                    const double d = dot(heading, unit(r.at[size_t(to)] - r.at[size_t(at)]));
-                    if (!bridgeUsed[size_t(id)] && d > straightest) {
-                        straightest = d;
+                    const int rank = walkRank(edgeAt(id));
+                    const QPointF onward = unit(r.at[size_t(to)] - r.at[size_t(at)]);
+                    const double fit = edgeAt(id) == Bridge::NoEdge ? bendFrom(cornerOf(id).in, onward)
+                                                                    : dot(heading, onward);
+                    if (!bridgeUsed[size_t(id)] && (rank > bestRank || (rank == bestRank && fit > bestFit))) {
+                        bestFit = fit;
+                        bestRank = rank;
                         best = int(k);
                     }
                 }

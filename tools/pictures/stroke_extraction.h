@@ -23,12 +23,20 @@ struct OutlineCorner {
 // A cut across the glyph between two corners: the edge of one stroke carried
 // on through the stroke it meets or crosses.
 struct Bridge {
+    // Which edge of a corner the cut carries on: the outline's edge arriving
+    // at it, the edge leaving it (carried on backwards), or neither (a corner
+    // the cut line was carried on through, a joint cut across).
+    static constexpr int NoEdge = -1;
+    static constexpr int ArrivingEdge = 0;
+    static constexpr int LeavingEdge = 1;
     int from = 0; // corner indices
     int to = 0;
     // Where the cut line runs on past `to` (a corner that lies on a longer
     // cut, as the fork under a crossing in 大 lies on the 一's lower edge):
     // the bridge that carries it on from there, or -1.
     int carriedOnBy = -1;
+    int fromEdge = NoEdge; // the edge of each end's corner it carries on
+    int toEdge = NoEdge;
 };
 
 struct GlyphCut {
