@@ -761,14 +761,27 @@ private:
     }
 
     // Whether the piece is one of the part's own, naming the root the part
-    // names there (where it names one).
-    static bool ownPieceOf(const KnownPart& part, const Piece& piece)
+    // names there (where it names one), or another row of that key on the
+    // same strokes that they look clearly more like than every row of the
+    // part's name: the part's names settle what the strokes leave tied (勘
+    // names 甚's 八), not what they show (堇's foot, its upright run up
+    // through its top stroke as a Ming face draws it, is 龶 though 堇's own
+    // drawing names 王).
+    bool ownPieceOf(const KnownPart& part, const Piece& piece) const
     {
         const auto own = std::find(part.pieces.begin(), part.pieces.end(), piece.strokes);
         if (own == part.pieces.end())
             return false;
         const size_t index = size_t(own - part.pieces.begin());
-        return index >= part.roots.size() || part.roots[index] == piece.root->glyph;
+        if (index >= part.roots.size() || part.roots[index] == piece.root->glyph)
+            return true;
+        bool named = false, nearerThanEach = true;
+        for (const Root* row : table_.rootsOfKey(piece.root->key))
+            if (row->glyph == part.roots[index] && row->head == piece.root->head && row->tail == piece.root->tail) {
+                named = true;
+                nearerThanEach = nearerThanEach && sameStrokesCloser(piece, {row, piece.strokes}) > 0;
+            }
+        return named && nearerThanEach;
     }
 
     // Whether strokes begin inside one known part and end inside a later one.
