@@ -318,6 +318,11 @@ private Q_SLOTS:
         QTest::newRow("包") << "qnv" << "35515" << QStringLiteral("包\tqnv\t勹\t已\tid\n");
         QTest::newRow("有") << "def" << "132511" << QStringLiteral("有\tdef\tナ\t⺝\tid\n");
         QTest::newRow("历") << "dee" << "1353" << QStringLiteral("历\tdee\t厂\t力\tid\n");
+        // ナ's 丿 runs through its 一, 厂's starts from it: 右 squeezed under
+        // 艹 is still ナ, however near 厂's shape.
+        QTest::newRow("匿") << "aadk" << "1122132515" << QStringLiteral("匿\taadk\t匚\t艹\tナ\t口\n");
+        QTest::newRow("诺") << "yadk" << "4512213251" << QStringLiteral("诺\tyadk\t讠\t艹\tナ\t口\n");
+        QTest::newRow("偌") << "wadk" << "3212213251" << QStringLiteral("偌\twadk\t亻\t艹\tナ\t口\n");
         // マ, the turn and dot heading 予 矛 甬 and closing 令, not 又.
         QTest::newRow("令") << "wycu" << "34454" << QStringLiteral("令\twycu\t人\t丶\tマ\tid\n");
         QTest::newRow("予") << "cnhj" << "5452" << QStringLiteral("予\tcnhj\tマ\t乙\t丨\tid\n");

@@ -675,10 +675,38 @@ private:
     {
         if (p.strokes != q.strokes || p.root == q.root || !measurable(p) || !measurable(q))
             return 0;
+        // First the strokes that cross where the row's own drawing crosses
+        // them: ナ's 丿 runs through its 一 (右 若 匿), 厂's starts from it (石).
+        const int crossedA = crossingsUnlike(p), crossedB = crossingsUnlike(q);
+        if (crossedA < crossedB && looksLikeBorrowed(p))
+            return 1;
+        if (crossedB < crossedA && looksLikeBorrowed(q))
+            return -1;
         const double a = distanceFrom(p.root, p.strokes), b = distanceFrom(q.root, q.strokes);
         if (a + CloserDrawingMargin < b && looksLikeBorrowed(p))
             return 1;
         return b + CloserDrawingMargin < a && looksLikeBorrowed(q) ? -1 : 0;
+    }
+
+    // Whether two lines cross: they meet, and each runs on clear past the
+    // other on both sides (not one ending on the other).
+    static bool cross(const QPolygonF& a, const QPolygonF& b)
+    {
+        return lineGap(a, b) == 0 && endGap(a, b) > TouchingGap && endGap(b, a) > TouchingGap;
+    }
+
+    // The pairs of a piece's strokes that cross where the root's own
+    // drawing's do not, or the other way round.
+    int crossingsUnlike(const Piece& p) const
+    {
+        if (p.root->shape.size() != p.strokes.size())
+            return 0;
+        int unlike = 0;
+        for (size_t i = 0; i < p.strokes.size(); ++i)
+            for (size_t j = i + 1; j < p.strokes.size(); ++j)
+                unlike += cross(p.root->shape[i], p.root->shape[j])
+                    != cross((*centreLines_)[size_t(p.strokes[i])], (*centreLines_)[size_t(p.strokes[j])]);
+        return unlike;
     }
 
     // A root whose shape is cut from another character (犭头 from 犭) names
@@ -1005,8 +1033,9 @@ const std::vector<CriterionInfo>& criteria()
          "a frame round its uncoded contents before a cut of that frame over as many strokes", "榘"},
         {Criterion::FewerFrames, RankScope::Split, "能连不交", "fewer roots written around or through others", "拣 练"},
         {Criterion::CloserDrawing, RankScope::Position, "兼顾直观",
-         "where two rows of one key fit the same strokes, the one whose own drawing they look more like",
-         "青 表 (龶), 主 弄 (王)"},
+         "where two rows of one key fit the same strokes, the one whose own drawing they look more like: first "
+         "crossing where it crosses, then nearer in shape",
+         "青 表 (龶), 主 弄 (王), 匿 诺 (ナ)"},
         {Criterion::TieNumber, RankScope::Position, "表序",
          "nothing else tells the splits apart: where both place the same strokes, the root whose row states the "
          "smaller tie number (roots.tsv's last column)",

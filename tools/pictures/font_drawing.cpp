@@ -316,7 +316,8 @@ bool rootNearerWithAnotherStroke(const RootTable& roots, const CharEntry& entry,
                     exchanged.erase(exchanged.begin() + qsizetype(place));
                     const char classThere = char(classes[qsizetype(p.strokes[at])].unicode());
                     exchanged.insert(exchanged.begin() + qsizetype(at), writtenAs(strokes.medians[other], classThere));
-                    if (distanceFromRoot(roots, p.glyph, key, exchanged) < distance - ExchangedStrokeGain)
+                    const double gain = at == place ? ExchangedStrokeGain : MovedStrokeGain;
+                    if (distanceFromRoot(roots, p.glyph, key, exchanged) < distance - gain)
                         return true;
                 }
             }

@@ -75,6 +75,10 @@ bool fragmentOfLargerRoot(const RootTable& roots, const CharEntry& entry, const 
 // of its strokes exchanged for a stroke of another part for the order the
 // strokes were cut in to be doubted.
 constexpr double ExchangedStrokeGain = 0.05;
+// The same where the stroke taken in goes to another place of the root's
+// order, which fits strokes of the root by chance more often (訞's 言 came
+// 0.163 nearer its drawing with 口's 丨 as its fifth stroke).
+constexpr double MovedStrokeGain = 0.10;
 
 // Whether a root of a drawing's split would look more like its own drawing
 // with one of its strokes taken from elsewhere in the character, in that
