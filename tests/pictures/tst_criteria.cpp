@@ -410,10 +410,10 @@ private Q_SLOTS:
         QCOMPARE(positionRootsLine(ch, code, d), line);
     }
 
-    // A part's names settle what the strokes leave tied, not what they
-    // show: strokes that look clearly more like another row of the key keep
-    // that row though the part names the first (龶 in 青 表 生, its upright
-    // run up through the top stroke; 王 in 主).
+    // A part's names settle what the strokes' shape leaves open, not what
+    // their crossings show: strokes crossed as another row of the key is
+    // keep that row though the part names the first (龶 in 青 表 生, its
+    // upright run up through the top stroke; 王 in 主, whose upright is not).
     void partNamesYieldToClearDrawings_data()
     {
         QTest::addColumn<QString>("code");

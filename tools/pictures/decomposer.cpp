@@ -675,17 +675,25 @@ private:
     {
         if (p.strokes != q.strokes || p.root == q.root || !measurable(p) || !measurable(q))
             return 0;
-        // First the strokes that cross where the row's own drawing crosses
-        // them: ナ's 丿 runs through its 一 (右 若 匿), 厂's starts from it (石).
-        const int crossedA = crossingsUnlike(p), crossedB = crossingsUnlike(q);
-        if (crossedA < crossedB && looksLikeBorrowed(p))
-            return 1;
-        if (crossedB < crossedA && looksLikeBorrowed(q))
-            return -1;
+        if (const int byCrossings = crossedAsDrawnRather(p, q))
+            return byCrossings;
         const double a = distanceFrom(p.root, p.strokes), b = distanceFrom(q.root, q.strokes);
         if (a + CloserDrawingMargin < b && looksLikeBorrowed(p))
             return 1;
         return b + CloserDrawingMargin < a && looksLikeBorrowed(q) ? -1 : 0;
+    }
+
+    // Of two rows of one key on the same strokes, the one whose strokes
+    // cross where its own drawing's cross (ナ's 丿 runs through its 一 in
+    // 右 若 匿, 厂's starts from it in 石); 0 where both or neither do.
+    int crossedAsDrawnRather(const Piece& p, const Piece& q) const
+    {
+        if (!centreLines_)
+            return 0;
+        const int unlikeP = crossingsUnlike(p), unlikeQ = crossingsUnlike(q);
+        if (unlikeP < unlikeQ && looksLikeBorrowed(p))
+            return 1;
+        return unlikeQ < unlikeP && looksLikeBorrowed(q) ? -1 : 0;
     }
 
     // Whether two lines cross: they meet, and each runs on clear past the
@@ -790,11 +798,11 @@ private:
 
     // Whether the piece is one of the part's own, naming the root the part
     // names there (where it names one), or another row of that key on the
-    // same strokes that they look clearly more like than every row of the
-    // part's name: the part's names settle what the strokes leave tied (勘
-    // names 甚's 八), not what they show (堇's foot, its upright run up
-    // through its top stroke as a Ming face draws it, is 龶 though 堇's own
-    // drawing names 王).
+    // same strokes whose crossings they keep where every row of the part's
+    // name is crossed otherwise: the part's names settle what the strokes
+    // leave to their shape (勘 names 甚's 八, 孰 享's 子 however squeezed),
+    // not what their crossings show (堇's foot, its upright run up through
+    // its top stroke, is 龶 though 堇's own drawing names 王).
     bool ownPieceOf(const KnownPart& part, const Piece& piece) const
     {
         const auto own = std::find(part.pieces.begin(), part.pieces.end(), piece.strokes);
@@ -807,7 +815,7 @@ private:
         for (const Root* row : table_.rootsOfKey(piece.root->key))
             if (row->glyph == part.roots[index] && row->head == piece.root->head && row->tail == piece.root->tail) {
                 named = true;
-                nearerThanEach = nearerThanEach && sameStrokesCloser(piece, {row, piece.strokes}) > 0;
+                nearerThanEach = nearerThanEach && crossedAsDrawnRather(piece, {row, piece.strokes}) > 0;
             }
         return named && nearerThanEach;
     }
