@@ -323,6 +323,9 @@ private Q_SLOTS:
         QTest::newRow("匿") << "aadk" << "1122132515" << QStringLiteral("匿\taadk\t匚\t艹\tナ\t口\n");
         QTest::newRow("诺") << "yadk" << "4512213251" << QStringLiteral("诺\tyadk\t讠\t艹\tナ\t口\n");
         QTest::newRow("偌") << "wadk" << "3212213251" << QStringLiteral("偌\twadk\t亻\t艹\tナ\t口\n");
+        // Crossings decide only for a row the strokes look like: 劲's 又,
+        // like neither 又 nor 厶, keeps the nearer one.
+        QTest::newRow("劲") << "caet" << "5412153" << QStringLiteral("劲\tcaet\t又\t工\t力\tid\n");
         // マ, the turn and dot heading 予 矛 甬 and closing 令, not 又.
         QTest::newRow("令") << "wycu" << "34454" << QStringLiteral("令\twycu\t人\t丶\tマ\tid\n");
         QTest::newRow("予") << "cnhj" << "5452" << QStringLiteral("予\tcnhj\tマ\t乙\t丨\tid\n");

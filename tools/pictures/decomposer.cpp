@@ -685,15 +685,16 @@ private:
 
     // Of two rows of one key on the same strokes, the one whose strokes
     // cross where its own drawing's cross (ナ's 丿 runs through its 一 in
-    // 右 若 匿, 厂's starts from it in 石); 0 where both or neither do.
+    // 右 若 匿, 厂's starts from it in 石), where they look like it too (劲's
+    // 又, like neither row, keeps the nearer one); 0 where both or neither do.
     int crossedAsDrawnRather(const Piece& p, const Piece& q) const
     {
         if (!centreLines_)
             return 0;
         const int unlikeP = crossingsUnlike(p), unlikeQ = crossingsUnlike(q);
-        if (unlikeP < unlikeQ && looksLikeBorrowed(p))
+        if (unlikeP < unlikeQ && drawnAsItself(p.root, p.strokes))
             return 1;
-        return unlikeQ < unlikeP && looksLikeBorrowed(q) ? -1 : 0;
+        return unlikeQ < unlikeP && drawnAsItself(q.root, q.strokes) ? -1 : 0;
     }
 
     // Whether two lines cross: they meet, and each runs on clear past the
