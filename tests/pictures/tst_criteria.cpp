@@ -277,8 +277,9 @@ private Q_SLOTS:
                           decompose(roots, part[k], part[k + 1], part[k + 2], &partDrawing.medians), part[k + 1],
                           PartKeys::First);
             }
-            parts = known.endingOf(classes, drawing.medians);
-            for (const KnownPart& beginning : known.beginningOf(classes, drawing.medians, code[0].toLatin1()))
+            const OwnRoots own = ownRootsOf(decompose(roots, ch, code, classes, &drawing.medians));
+            parts = known.endingOf(classes, drawing.medians, own);
+            for (const KnownPart& beginning : known.beginningOf(classes, drawing.medians, code[0].toLatin1(), own))
                 if (parts.empty() || beginning.to <= parts.front().from)
                     parts.push_back(beginning);
             QCOMPARE(parts.size(), size_t(part.size() / 3));
@@ -317,6 +318,14 @@ private Q_SLOTS:
         QTest::newRow("包") << "qnv" << "35515" << QStringLiteral("包\tqnv\t勹\t已\tid\n");
         QTest::newRow("有") << "def" << "132511" << QStringLiteral("有\tdef\tナ\t⺝\tid\n");
         QTest::newRow("历") << "dee" << "1353" << QStringLiteral("历\tdee\t厂\t力\tid\n");
+        // ナ's 丿 runs through its 一, 厂's starts from it: 右 squeezed under
+        // 艹 is still ナ, however near 厂's shape.
+        QTest::newRow("匿") << "aadk" << "1122132515" << QStringLiteral("匿\taadk\t匚\t艹\tナ\t口\n");
+        QTest::newRow("诺") << "yadk" << "4512213251" << QStringLiteral("诺\tyadk\t讠\t艹\tナ\t口\n");
+        QTest::newRow("偌") << "wadk" << "3212213251" << QStringLiteral("偌\twadk\t亻\t艹\tナ\t口\n");
+        // Crossings decide only for a row the strokes look like: 劲's 又,
+        // like neither 又 nor 厶, keeps the nearer one.
+        QTest::newRow("劲") << "caet" << "5412153" << QStringLiteral("劲\tcaet\t又\t工\t力\tid\n");
         // マ, the turn and dot heading 予 矛 甬 and closing 令, not 又.
         QTest::newRow("令") << "wycu" << "34454" << QStringLiteral("令\twycu\t人\t丶\tマ\tid\n");
         QTest::newRow("予") << "cnhj" << "5452" << QStringLiteral("予\tcnhj\tマ\t乙\t丨\tid\n");
@@ -394,10 +403,49 @@ private Q_SLOTS:
         KnownParts known;
         known.add(part[2], partDrawing.medians, decompose(roots, part[0], part[1], part[2], &partDrawing.medians),
                   part[1], PartKeys::First);
-        std::vector<KnownPart> parts = known.endingOf(classes, drawing.medians);
-        for (const KnownPart& beginning : known.beginningOf(classes, drawing.medians, code[0].toLatin1()))
+        const OwnRoots own = ownRootsOf(decompose(roots, ch, code, classes, &drawing.medians));
+        std::vector<KnownPart> parts = known.endingOf(classes, drawing.medians, own);
+        for (const KnownPart& beginning : known.beginningOf(classes, drawing.medians, code[0].toLatin1(), own))
             parts.push_back(beginning);
         QCOMPARE(parts.size(), size_t(1));
+        const Decomposition d = decompose(roots, ch, code, classes, &drawing.medians, &parts);
+        QVERIFY2(d.ok(), qPrintable(d.reason));
+        QCOMPARE(positionRootsLine(ch, code, d), line);
+    }
+
+    // A part's names settle what the strokes' shape leaves open, not what
+    // their crossings show: strokes crossed as another row of the key is
+    // keep that row though the part names the first (龶 in 青 表 生, its
+    // upright run up through the top stroke; 王 in 主, whose upright is not).
+    void partNamesYieldToClearDrawings_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("classes");
+        QTest::addColumn<QStringList>("partNames"); // the part's name for each coded root
+        QTest::addColumn<QString>("line");
+        QTest::newRow("青") << "gef" << "11212511" << QStringList{"王", "⺝"} << QStringLiteral("青\tgef\t龶\t⺝\tid\n");
+        QTest::newRow("表") << "geu" << "11213534" << QStringList{"王", "𧘇"} << QStringLiteral("表\tgeu\t龶\t𧘇\tid\n");
+        QTest::newRow("生") << "tgd" << "31121" << QStringList{"丿", "王"} << QStringLiteral("生\ttgd\t丿\t龶\tid\n");
+        QTest::newRow("主") << "ygd" << "41121" << QStringList{"丶", "龶"} << QStringLiteral("主\tygd\t丶\t王\tid\n");
+    }
+
+    void partNamesYieldToClearDrawings()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, classes);
+        QFETCH(QStringList, partNames);
+        QFETCH(QString, line);
+        const QString ch = QString::fromUtf8(QTest::currentDataTag());
+        StrokeOutlines drawing;
+        QString error;
+        QVERIFY2(loadStrokeOutlines(HanziWriter, ch, drawing, &error), qPrintable(error));
+        // The whole character as a part whose pieces are its own roots, named otherwise.
+        KnownPart part{0, int(classes.size()), ownRootsOf(decompose(roots, ch, code, classes, &drawing.medians)), {},
+                       {}};
+        QCOMPARE(part.pieces.size(), size_t(partNames.size()));
+        for (const QString& name : partNames)
+            part.roots.push_back(name);
+        const std::vector<KnownPart> parts{part};
         const Decomposition d = decompose(roots, ch, code, classes, &drawing.medians, &parts);
         QVERIFY2(d.ok(), qPrintable(d.reason));
         QCOMPARE(positionRootsLine(ch, code, d), line);
@@ -447,8 +495,49 @@ private Q_SLOTS:
         const KnownParts known = partsOfOutlinedCharacters(roots, exceptions, sources);
         StrokeOutlines drawing;
         QVERIFY2(loadStrokeOutlines(HanziWriter, ch, drawing, &error), qPrintable(error));
-        const std::vector<KnownPart> parts = known.endingOf(classes, drawing.medians);
+        const std::vector<KnownPart> parts
+            = known.endingOf(classes, drawing.medians, ownRootsOf(decompose(roots, ch, code, classes, &drawing.medians)));
         QCOMPARE(parts.size(), size_t(1));
+        const Decomposition d = decompose(roots, ch, code, classes, &drawing.medians, &parts);
+        QVERIFY2(d.ok(), qPrintable(d.reason));
+        QCOMPARE(shown(d), split);
+    }
+
+    // Strokes drawn a little unlike a known character (beyond the close
+    // limit) are no part of it where a root of the character's own split
+    // reaches across their edge: 饰's and 飾's 𠂉 keep their 一 (not 帀's),
+    // 郵's 土 its last 一 (not the 甘 of 邯).
+    void lookAlikePartsGuideNothing_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("classes");
+        QTest::addColumn<QStringList>("lookAlike"); // character, code, classes
+        QTest::addColumn<QString>("split");
+        QTest::newRow("饰") << "qnth" << "35531252" << QStringList{"帀", "gmhk", "1252"} << "1,2 3 4,5 8";
+        QTest::newRow("飾") << "wvth" << "3445115431252" << QStringList{"帀", "gmhk", "1252"}
+                           << "1,2 3,4,5,6,7,8 9,10 13";
+        QTest::newRow("郵") << "tfab" << "3121221152" << QStringList{"邯", "fbh", "1221152"} << "1 2,3,4 5,6,7,8 9,10";
+    }
+
+    void lookAlikePartsGuideNothing()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, classes);
+        QFETCH(QStringList, lookAlike);
+        QFETCH(QString, split);
+        const QString ch = QString::fromUtf8(QTest::currentDataTag());
+        StrokeOutlines drawing, partDrawing;
+        QString error;
+        QVERIFY2(loadStrokeOutlines(HanziWriter, ch, drawing, &error), qPrintable(error));
+        QVERIFY2(loadStrokeOutlines(HanziWriter, lookAlike[0], partDrawing, &error), qPrintable(error));
+        KnownParts known;
+        known.add(lookAlike[2], partDrawing.medians,
+                  decompose(roots, lookAlike[0], lookAlike[1], lookAlike[2], &partDrawing.medians), lookAlike[1],
+                  PartKeys::First);
+        const OwnRoots own = ownRootsOf(decompose(roots, ch, code, classes, &drawing.medians));
+        std::vector<KnownPart> parts = known.endingOf(classes, drawing.medians, own);
+        for (const KnownPart& beginning : known.beginningOf(classes, drawing.medians, code[0].toLatin1(), own))
+            parts.push_back(beginning);
         const Decomposition d = decompose(roots, ch, code, classes, &drawing.medians, &parts);
         QVERIFY2(d.ok(), qPrintable(d.reason));
         QCOMPARE(shown(d), split);

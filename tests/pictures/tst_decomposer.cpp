@@ -212,7 +212,8 @@ private Q_SLOTS:
         QVERIFY2(loadStrokeOutlines(QStringLiteral(HANZI_WRITER_DIR), ch, drawing, &error), qPrintable(error));
         KnownParts known;
         known.add(partClasses, partDrawing.medians, decompose(drawnRoots, part, partCode, partClasses, &partDrawing.medians));
-        const std::vector<KnownPart> ending = known.endingOf(classes, drawing.medians);
+        const std::vector<KnownPart> ending
+            = known.endingOf(classes, drawing.medians, ownRootsOf(decompose(drawnRoots, ch, code, classes, &drawing.medians)));
         QCOMPARE(ending.size(), size_t(1));
         QCOMPARE(ending[0].to - ending[0].from, int(partClasses.size()));
         const Decomposition d = decompose(drawnRoots, ch, code, classes, &drawing.medians, &ending);
@@ -251,7 +252,9 @@ private Q_SLOTS:
         known.add(partClasses, partDrawing.medians,
                   decompose(drawnRoots, QStringLiteral("非"), QStringLiteral("hdhd"), partClasses, &partDrawing.medians),
                   QStringLiteral("hdhd"), PartKeys::First);
-        const std::vector<KnownPart> beginning = known.beginningOf(QStringLiteral("211121114544"), drawing.medians, firstKey);
+        const QString classes = QStringLiteral("211121114544");
+        const OwnRoots own = ownRootsOf(decompose(drawnRoots, QStringLiteral("悲"), QStringLiteral("hdhn"), classes, &drawing.medians));
+        const std::vector<KnownPart> beginning = known.beginningOf(classes, drawing.medians, firstKey, own);
         QCOMPARE(int(beginning.size()), parts);
         if (parts > 0) {
             QCOMPARE(beginning[0].from, 0);

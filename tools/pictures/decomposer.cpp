@@ -675,10 +675,47 @@ private:
     {
         if (p.strokes != q.strokes || p.root == q.root || !measurable(p) || !measurable(q))
             return 0;
+        if (const int byCrossings = crossedAsDrawnRather(p, q))
+            return byCrossings;
         const double a = distanceFrom(p.root, p.strokes), b = distanceFrom(q.root, q.strokes);
         if (a + CloserDrawingMargin < b && looksLikeBorrowed(p))
             return 1;
         return b + CloserDrawingMargin < a && looksLikeBorrowed(q) ? -1 : 0;
+    }
+
+    // Of two rows of one key on the same strokes, the one whose strokes
+    // cross where its own drawing's cross (ナ's 丿 runs through its 一 in
+    // 右 若 匿, 厂's starts from it in 石), where they look like it too (劲's
+    // 又, like neither row, keeps the nearer one); 0 where both or neither do.
+    int crossedAsDrawnRather(const Piece& p, const Piece& q) const
+    {
+        if (!centreLines_)
+            return 0;
+        const int unlikeP = crossingsUnlike(p), unlikeQ = crossingsUnlike(q);
+        if (unlikeP < unlikeQ && drawnAsItself(p.root, p.strokes))
+            return 1;
+        return unlikeQ < unlikeP && drawnAsItself(q.root, q.strokes) ? -1 : 0;
+    }
+
+    // Whether two lines cross: they meet, and each runs on clear past the
+    // other on both sides (not one ending on the other).
+    static bool cross(const QPolygonF& a, const QPolygonF& b)
+    {
+        return lineGap(a, b) == 0 && endGap(a, b) > TouchingGap && endGap(b, a) > TouchingGap;
+    }
+
+    // The pairs of a piece's strokes that cross where the root's own
+    // drawing's do not, or the other way round.
+    int crossingsUnlike(const Piece& p) const
+    {
+        if (p.root->shape.size() != p.strokes.size())
+            return 0;
+        int unlike = 0;
+        for (size_t i = 0; i < p.strokes.size(); ++i)
+            for (size_t j = i + 1; j < p.strokes.size(); ++j)
+                unlike += cross(p.root->shape[i], p.root->shape[j])
+                    != cross((*centreLines_)[size_t(p.strokes[i])], (*centreLines_)[size_t(p.strokes[j])]);
+        return unlike;
     }
 
     // A root whose shape is cut from another character (犭头 from 犭) names
@@ -761,14 +798,27 @@ private:
     }
 
     // Whether the piece is one of the part's own, naming the root the part
-    // names there (where it names one).
-    static bool ownPieceOf(const KnownPart& part, const Piece& piece)
+    // names there (where it names one), or another row of that key on the
+    // same strokes whose crossings they keep where every row of the part's
+    // name is crossed otherwise: the part's names settle what the strokes
+    // leave to their shape (勘 names 甚's 八, 孰 享's 子 however squeezed),
+    // not what their crossings show (堇's foot, its upright run up through
+    // its top stroke, is 龶 though 堇's own drawing names 王).
+    bool ownPieceOf(const KnownPart& part, const Piece& piece) const
     {
         const auto own = std::find(part.pieces.begin(), part.pieces.end(), piece.strokes);
         if (own == part.pieces.end())
             return false;
         const size_t index = size_t(own - part.pieces.begin());
-        return index >= part.roots.size() || part.roots[index] == piece.root->glyph;
+        if (index >= part.roots.size() || part.roots[index] == piece.root->glyph)
+            return true;
+        bool named = false, nearerThanEach = true;
+        for (const Root* row : table_.rootsOfKey(piece.root->key))
+            if (row->glyph == part.roots[index] && row->head == piece.root->head && row->tail == piece.root->tail) {
+                named = true;
+                nearerThanEach = nearerThanEach && crossedAsDrawnRather(piece, {row, piece.strokes}) > 0;
+            }
+        return named && nearerThanEach;
     }
 
     // Whether strokes begin inside one known part and end inside a later one.
@@ -992,8 +1042,9 @@ const std::vector<CriterionInfo>& criteria()
          "a frame round its uncoded contents before a cut of that frame over as many strokes", "榘"},
         {Criterion::FewerFrames, RankScope::Split, "能连不交", "fewer roots written around or through others", "拣 练"},
         {Criterion::CloserDrawing, RankScope::Position, "兼顾直观",
-         "where two rows of one key fit the same strokes, the one whose own drawing they look more like",
-         "青 表 (龶), 主 弄 (王)"},
+         "where two rows of one key fit the same strokes, the one whose own drawing they look more like: first "
+         "crossing where it crosses, then nearer in shape",
+         "青 表 (龶), 主 弄 (王), 匿 诺 (ナ)"},
         {Criterion::TieNumber, RankScope::Position, "表序",
          "nothing else tells the splits apart: where both place the same strokes, the root whose row states the "
          "smaller tie number (roots.tsv's last column)",

@@ -305,16 +305,21 @@ bool rootNearerWithAnotherStroke(const RootTable& roots, const CharEntry& entry,
         for (const QPolygonF& line : lines)
             area = area.united(line.boundingRect());
         for (size_t place = 0; place < lines.size(); ++place) {
-            const char strokeClass = char(classes[qsizetype(p.strokes[place])].unicode());
             for (size_t other = 0; other < n; ++other) {
                 // Only a stroke within the root's own area may belong to it.
                 if (std::find(p.strokes.begin(), p.strokes.end(), int(other)) != p.strokes.end()
                     || !area.contains(strokes.medians[other].boundingRect().center()))
                     continue;
-                std::vector<QPolygonF> exchanged = lines;
-                exchanged[place] = writtenAs(strokes.medians[other], strokeClass);
-                if (distanceFromRoot(roots, p.glyph, key, exchanged) < distance - ExchangedStrokeGain)
-                    return true;
+                // In the stroke's place, or in any other place of the root's order.
+                for (size_t at = 0; at < lines.size(); ++at) {
+                    std::vector<QPolygonF> exchanged = lines;
+                    exchanged.erase(exchanged.begin() + qsizetype(place));
+                    const char classThere = char(classes[qsizetype(p.strokes[at])].unicode());
+                    exchanged.insert(exchanged.begin() + qsizetype(at), writtenAs(strokes.medians[other], classThere));
+                    const double gain = at == place ? ExchangedStrokeGain : MovedStrokeGain;
+                    if (distanceFromRoot(roots, p.glyph, key, exchanged) < distance - gain)
+                        return true;
+                }
             }
         }
     }

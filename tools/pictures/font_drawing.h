@@ -75,11 +75,18 @@ bool fragmentOfLargerRoot(const RootTable& roots, const CharEntry& entry, const 
 // of its strokes exchanged for a stroke of another part for the order the
 // strokes were cut in to be doubted.
 constexpr double ExchangedStrokeGain = 0.05;
+// The same where the stroke taken in goes to another place of the root's
+// order, which fits strokes of the root by chance more often (訞's 言 came
+// 0.163 nearer its drawing with 口's 丨 as its fifth stroke).
+constexpr double MovedStrokeGain = 0.10;
 
 // Whether a root of a drawing's split would look more like its own drawing
-// with one of its strokes taken from elsewhere in the character: the strokes
-// were ordered into the wrong parts (疲's 疒 taking the first stroke of 皮
-// for its 提, the 提 written as 皮's 丿), and the marking cannot be trusted.
+// with one of its strokes taken from elsewhere in the character, in that
+// stroke's place or any other of the root's order: the strokes were ordered
+// into the wrong parts (疲's 疒 taking the first stroke of 皮 for its 提, the
+// 提 written as 皮's 丿; 訞's 言 taking 夭's short first 丿 for its second
+// 一 and leaving its 口's 丨 to 夭, 0.242 from 言's drawing and 0.079 with
+// that 丨 as its fifth stroke), and the marking cannot be trusted.
 // Such a drawing does not ship. classes are the split's.
 bool rootNearerWithAnotherStroke(const RootTable& roots, const CharEntry& entry, const QString& classes,
                                  const Decomposition& drawn, const StrokeOutlines& strokes);

@@ -16,7 +16,27 @@ constexpr int StrokesBeforePart = 2;
 // (韭 is 非 and 一, typed hdhg: 丨 三 丨, then the 一).
 constexpr int StrokesAfterPart = 1;
 
+// Whether a root of the character's own split has strokes both inside
+// strokes [from, to) and outside them.
+bool reachesAcross(const OwnRoots& own, int from, int to)
+{
+    const auto inside = [&](int s) { return s >= from && s < to; };
+    return std::any_of(own.begin(), own.end(), [&](const std::vector<int>& strokes) {
+        return std::any_of(strokes.begin(), strokes.end(), inside)
+            && !std::all_of(strokes.begin(), strokes.end(), inside);
+    });
+}
+
 } // namespace
+
+OwnRoots ownRootsOf(const Decomposition& split)
+{
+    OwnRoots own;
+    for (const CodePosition& p : split.positions)
+        if (p.kind == PositionKind::Component)
+            own.push_back(p.strokes);
+    return own;
+}
 
 bool keysAgree(const KnownPart& part, const Decomposition& split, const QString& fullCode)
 {
@@ -54,7 +74,7 @@ void KnownParts::add(const QString& classes, const std::vector<QPolygonF>& centr
 }
 
 std::vector<KnownPart> KnownParts::partAt(const QString& classes, const std::vector<QPolygonF>& centreLines,
-                                          int from, int to, char firstKey) const
+                                          int from, int to, const OwnRoots& own, char firstKey) const
 {
     const auto candidates = byClasses_.constFind(classes.mid(from, to - from));
     if (candidates == byClasses_.constEnd())
@@ -71,7 +91,7 @@ std::vector<KnownPart> KnownParts::partAt(const QString& classes, const std::vec
             nearest = &e;
         }
     }
-    if (!nearest)
+    if (!nearest || (best > ClosePartShapeLimit && reachesAcross(own, from, to)))
         return {};
     KnownPart part{from, to, {}, nearest->keys, nearest->roots};
     for (std::vector<int> piece : nearest->pieces) {
@@ -82,25 +102,26 @@ std::vector<KnownPart> KnownParts::partAt(const QString& classes, const std::vec
     return {part};
 }
 
-std::vector<KnownPart> KnownParts::endingOf(const QString& classes, const std::vector<QPolygonF>& centreLines) const
+std::vector<KnownPart> KnownParts::endingOf(const QString& classes, const std::vector<QPolygonF>& centreLines,
+                                            const OwnRoots& own) const
 {
     const int n = int(classes.size());
     if (int(centreLines.size()) != n)
         return {};
     for (int from = StrokesBeforePart; from + ShortestPart <= n; ++from)
-        if (std::vector<KnownPart> part = partAt(classes, centreLines, from, n); !part.empty())
+        if (std::vector<KnownPart> part = partAt(classes, centreLines, from, n, own); !part.empty())
             return part;
     return {};
 }
 
 std::vector<KnownPart> KnownParts::beginningOf(const QString& classes, const std::vector<QPolygonF>& centreLines,
-                                               char firstKey) const
+                                               char firstKey, const OwnRoots& own) const
 {
     const int n = int(classes.size());
     if (int(centreLines.size()) != n)
         return {};
     for (int to = n - StrokesAfterPart; to >= ShortestPart; --to)
-        if (std::vector<KnownPart> part = partAt(classes, centreLines, 0, to, firstKey); !part.empty())
+        if (std::vector<KnownPart> part = partAt(classes, centreLines, 0, to, own, firstKey); !part.empty())
             return part;
     return {};
 }

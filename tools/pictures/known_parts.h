@@ -13,6 +13,20 @@ namespace lumbrell::data {
 // 産's 生, its 丿 short under 厂, lies 0.117 from 生's own drawing).
 constexpr double KnownPartShapeLimit = 0.12;
 
+// Strokes nearer than this to a known character are that character drawn
+// there (拌's 半 0.068, 假's 叚 0.051). Strokes farther, up to
+// KnownPartShapeLimit, are drawn a little unlike it and are taken for it
+// only where no root of the character's own split reaches across the
+// part's edge: 産's 生 (0.117) and 南's 半 (0.113) begin where a root of
+// their own split begins, but 饰's 𠂉 would lend its 一 to 帀 (0.108,
+// leaving 𠂉 its 丿 alone) and 郵's 土 its last 一 to the 甘 of 邯 (0.107).
+constexpr double ClosePartShapeLimit = 0.10;
+
+// The strokes each coded root of a character's own split covers (the split
+// of its strokes with no known part guiding it).
+using OwnRoots = std::vector<std::vector<int>>;
+OwnRoots ownRootsOf(const Decomposition& split);
+
 // The characters whose own split may guide the split of the characters they
 // end or begin: split from their roots, on roots that look like themselves, of four
 // strokes and more (fewer match by chance).
@@ -37,21 +51,23 @@ public:
     // The longest run of last strokes (two strokes or more before it) that is one
     // of the known characters drawn alike, nearest in shape, with that
     // character's components renumbered into this one; empty where none is.
-    std::vector<KnownPart> endingOf(const QString& classes, const std::vector<QPolygonF>& centreLines) const;
+    // own: the character's own split (ClosePartShapeLimit).
+    std::vector<KnownPart> endingOf(const QString& classes, const std::vector<QPolygonF>& centreLines,
+                                    const OwnRoots& own) const;
     // The same for the first strokes (one stroke or more after them) of a
     // character whose code begins with firstKey, among the known characters
     // whose own code begins with it too (or is not given): 悲 hdhn begins
     // with 非 hdhd and takes it as 丨 三 丨, as 非 does, before its 心; 貝
     // drawn like 吴 guides nothing in 貹 mtgg.
     std::vector<KnownPart> beginningOf(const QString& classes, const std::vector<QPolygonF>& centreLines,
-                                       char firstKey) const;
+                                       char firstKey, const OwnRoots& own) const;
 
 private:
     // The known character drawn alike in strokes [from, to), nearest in
     // shape, with its components renumbered; none where no entry is near.
     // firstKey, where not 0, must be the known character's first key.
     std::vector<KnownPart> partAt(const QString& classes, const std::vector<QPolygonF>& centreLines, int from,
-                                  int to, char firstKey = 0) const;
+                                  int to, const OwnRoots& own, char firstKey = 0) const;
 
     struct Entry {
         std::vector<QPolygonF> centreLines;

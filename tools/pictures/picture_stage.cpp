@@ -369,9 +369,14 @@ void followParts(const RootTable& roots, const CharEntry& entry, const KnownPart
     r.knownPieces.clear();
     if (!readAsGiven(r) || !r.decomposition.ok())
         return;
-    const std::vector<KnownPart> ending = known.endingOf(entry.strokeClasses, r.outlines.medians);
+    // Its own split, before any part guided it.
+    const OwnRoots own = ownRootsOf(r.reading == StrokeReading::AsGiven
+                                        ? r.decomposition
+                                        : decompose(roots, entry.ch, entry.fullCode, entry.strokeClasses,
+                                                    &r.outlines.medians));
+    const std::vector<KnownPart> ending = known.endingOf(entry.strokeClasses, r.outlines.medians, own);
     const std::vector<KnownPart> beginning = known.beginningOf(entry.strokeClasses, r.outlines.medians,
-                                                         entry.fullCode[0].toLatin1());
+                                                               entry.fullCode[0].toLatin1(), own);
     for (const std::vector<KnownPart>& parts : {ending, beginning})
         for (const KnownPart& part : parts)
             r.knownPieces.insert(r.knownPieces.end(), part.pieces.begin(), part.pieces.end());
