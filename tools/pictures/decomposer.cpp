@@ -29,7 +29,10 @@ CodePosition component(std::vector<int> strokes, QString glyph)
     return {PositionKind::Component, std::move(strokes), std::move(glyph)};
 }
 
-CodePosition identification() { return {PositionKind::Identification, {}, {}}; }
+CodePosition identification()
+{
+    return {PositionKind::Identification, {}, {}};
+}
 
 // Of two rows of one key on the same strokes, one wins by its drawing only
 // when the strokes are nearer to it by this much; nearer ties go to the
@@ -89,7 +92,7 @@ struct SearchOptions {
 // What the search knows of the character beyond its classes and code.
 struct SearchInput {
     const std::vector<QPolygonF>* centreLines = nullptr; // one per stroke, or none
-    const std::vector<KnownPart>* parts = nullptr;       // characters written in it
+    const std::vector<KnownPart>* parts = nullptr; // characters written in it
 };
 
 // The ranking of candidate splits, most important first: the criteria of
@@ -126,7 +129,7 @@ struct Verdict {
 class RootSearch {
 public:
     RootSearch(const RootTable& table, const std::string& classes, const std::string& code, SearchInput input,
-               SearchOptions options)
+        SearchOptions options)
         : table_(table), s_(classes), code_(code), n_(int(classes.size())), centreLines_(input.centreLines),
           shapesRank_(options.shapesRank), parts_(input.parts)
     {
@@ -136,14 +139,14 @@ public:
         for (const Root& r : table.roots())
             if (r.alone && !r.encloses() && centreLines_ && !r.shape.empty()) // only where it is seen
                 for (int pos = 0; pos + int(r.head.size()) <= n_; ++pos)
-                    if (matches(pos, r.head, n_) && distanceFrom(&r, strokeRange(pos, pos + int(r.head.size())))
-                                                        <= RootShapeLimit)
+                    if (matches(pos, r.head, n_) &&
+                        distanceFrom(&r, strokeRange(pos, pos + int(r.head.size()))) <= RootShapeLimit)
                         aloneSpans_.push_back({pos, pos + int(r.head.size())});
     }
 
     std::optional<std::vector<Piece>> run()
     {
-        step(0, Frame{});
+        step(0, Frame {});
         if (!best_ || !best_->fits)
             return std::nullopt;
         return best_->pieces;
@@ -209,8 +212,8 @@ private:
         if (!centreLines_ || root->shape.size() != strokes.size())
             return true;
         for (size_t i = 0; i + 1 < strokes.size(); ++i)
-            if (framesRoot(strokes[i]) && framesRoot(strokes[i + 1])
-                && ownGap(root, i, i + 1) <= TouchingGap && placedGap(strokes[i], strokes[i + 1]) > ClearlyApartGap)
+            if (framesRoot(strokes[i]) && framesRoot(strokes[i + 1]) && ownGap(root, i, i + 1) <= TouchingGap &&
+                placedGap(strokes[i], strokes[i + 1]) > ClearlyApartGap)
                 return false;
         return true;
     }
@@ -222,16 +225,16 @@ private:
     // 繯 is 一 alone, not 五).
     bool firstStandsClear(const Root* root, const std::vector<int>& strokes) const
     {
-        if (!centreLines_ || root->shape.size() != strokes.size() || strokes.size() < 2 || !framesRoot(strokes[0])
-            || !framesRoot(strokes[1]))
+        if (!centreLines_ || root->shape.size() != strokes.size() || strokes.size() < 2 || !framesRoot(strokes[0]) ||
+            !framesRoot(strokes[1]))
             return false;
         const auto key = std::make_pair(root, strokes);
         const auto known = standsClear_.find(key);
         if (known != standsClear_.end())
             return known->second;
         const double own = ownGap(root, 0, 1), placed = placedGap(strokes[0], strokes[1]);
-        const bool clear = own > 0 && own <= TouchingGap && placed > UnjoinedGap
-            && placed > OpenJointShare * placedSize(strokes);
+        const bool clear =
+            own > 0 && own <= TouchingGap && placed > UnjoinedGap && placed > OpenJointShare * placedSize(strokes);
         standsClear_.emplace(key, clear);
         return clear;
     }
@@ -262,7 +265,7 @@ private:
     // How far apart two strokes of a root's own drawing lie, measured once.
     double ownGap(const Root* root, size_t a, size_t b) const
     {
-        const auto key = std::tuple{root, a, b};
+        const auto key = std::tuple {root, a, b};
         const auto known = ownGaps_.find(key);
         if (known != ownGaps_.end())
             return known->second;
@@ -328,7 +331,7 @@ private:
     {
         if (frame.active && pos == frame.contentEnd) {
             pos = frame.resume;
-            frame = Frame{};
+            frame = Frame {};
         }
         const int i = int(pieces_.size());
         if (pos == n_ && !frame.active) {
@@ -359,8 +362,8 @@ private:
                 continue;
             if (!root->encloses()) {
                 const int len = int(root->head.size());
-                if (!matches(pos, root->head, end) || (root->writtenLast && (frame.active || pos + len != n_))
-                    || !looksLike(root, strokeRange(pos, pos + len)))
+                if (!matches(pos, root->head, end) || (root->writtenLast && (frame.active || pos + len != n_)) ||
+                    !looksLike(root, strokeRange(pos, pos + len)))
                     continue;
                 pieces_.push_back({root, strokeRange(pos, pos + len)});
                 step(pos + len, frame);
@@ -373,7 +376,7 @@ private:
                 for (int e : closingPlaces(root, pos)) {
                     const int before = completions_;
                     pieces_.push_back({root, enclosureStrokes(root, pos, e)});
-                    step(pos + h, Frame{true, e, e + t, root->crosses});
+                    step(pos + h, Frame {true, e, e + t, root->crosses});
                     pieces_.pop_back();
                     if (completions_ > before)
                         break;
@@ -390,8 +393,8 @@ private:
     {
         for (const Root* root : table_.rootsOfKey(key)) {
             const int h = int(root->head.size()), t = int(root->tail.size());
-            if (!root->crossed || pos + h != frame.contentEnd || !matches(pos, root->head, frame.contentEnd)
-                || !matches(frame.resume, root->tail, n_) || (last && frame.resume + t != n_))
+            if (!root->crossed || pos + h != frame.contentEnd || !matches(pos, root->head, frame.contentEnd) ||
+                !matches(frame.resume, root->tail, n_) || (last && frame.resume + t != n_))
                 continue;
             std::vector<int> strokes = strokeRange(pos, frame.contentEnd);
             for (int k = frame.resume; k < frame.resume + t; ++k)
@@ -402,7 +405,7 @@ private:
             if (last)
                 consider();
             else
-                step(frame.resume + t, Frame{});
+                step(frame.resume + t, Frame {});
             pieces_.pop_back();
         }
     }
@@ -416,8 +419,8 @@ private:
                 continue;
             const int start = end - int(root->head.size());
             std::vector<Piece> middle;
-            if (start >= pos && matches(start, root->head, end) && looksLike(root, strokeRange(start, end))
-                && splitLargestFirst(pos, start, middle))
+            if (start >= pos && matches(start, root->head, end) && looksLike(root, strokeRange(start, end)) &&
+                splitLargestFirst(pos, start, middle))
                 placeLast(middle, {root, strokeRange(start, end)});
             if (end == n_)
                 lastInsideEnclosure(pos, *root);
@@ -437,8 +440,8 @@ private:
                 continue;
             const int start = n_ - int(root->head.size());
             std::vector<Piece> middle = inside;
-            if (start >= frame.resume && matches(start, root->head, n_) && looksLike(root, strokeRange(start, n_))
-                && splitLargestFirst(frame.resume, start, middle))
+            if (start >= frame.resume && matches(start, root->head, n_) && looksLike(root, strokeRange(start, n_)) &&
+                splitLargestFirst(frame.resume, start, middle))
                 placeLast(middle, {root, strokeRange(start, n_)});
         }
     }
@@ -453,8 +456,8 @@ private:
             const int tailStart = n_ - int(r.tail.size());
             const int lastStart = tailStart - int(last.head.size());
             const int headStart = lastStart - int(r.head.size());
-            if (headStart < pos || !matches(tailStart, r.tail, n_) || !matches(lastStart, last.head, tailStart)
-                || !matches(headStart, r.head, lastStart) || !looksLike(&last, strokeRange(lastStart, tailStart)))
+            if (headStart < pos || !matches(tailStart, r.tail, n_) || !matches(lastStart, last.head, tailStart) ||
+                !matches(headStart, r.head, lastStart) || !looksLike(&last, strokeRange(lastStart, tailStart)))
                 continue;
             std::vector<Piece> middle;
             if (!splitLargestFirst(pos, headStart, middle))
@@ -487,8 +490,8 @@ private:
         reachable[size_t(to - from)] = 1;
         for (int j = to - 1; j >= from; --j)
             for (const Root* r : plainRoots_)
-                if (matches(j, r->head, to) && reachable[size_t(j + int(r->head.size()) - from)]
-                    && looksLike(r, strokeRange(j, j + int(r->head.size())))) {
+                if (matches(j, r->head, to) && reachable[size_t(j + int(r->head.size()) - from)] &&
+                    looksLike(r, strokeRange(j, j + int(r->head.size())))) {
                     reachable[size_t(j - from)] = 1;
                     break;
                 }
@@ -497,10 +500,10 @@ private:
         for (int j = from; j < to;) {
             const Root* pick = nullptr;
             for (const Root* r : plainRoots_)
-                if (matches(j, r->head, to) && reachable[size_t(j + int(r->head.size()) - from)]
-                    && looksLike(r, strokeRange(j, j + int(r->head.size())))
-                    && (!pick || r->head.size() > pick->head.size()
-                        || (r->head.size() == pick->head.size() && tieWins(r, pick))))
+                if (matches(j, r->head, to) && reachable[size_t(j + int(r->head.size()) - from)] &&
+                    looksLike(r, strokeRange(j, j + int(r->head.size()))) &&
+                    (!pick || r->head.size() > pick->head.size() ||
+                        (r->head.size() == pick->head.size() && tieWins(r, pick))))
                     pick = r;
             out.push_back({pick, strokeRange(j, j + int(pick->head.size()))});
             j += int(pick->head.size());
@@ -550,7 +553,7 @@ private:
     void consider(bool fits = true)
     {
         completions_ += fits;
-        const Candidate candidate{pieces_, fits};
+        const Candidate candidate {pieces_, fits};
         if (!best_) {
             best_ = candidate;
             return;
@@ -626,7 +629,7 @@ private:
             return sign(unlikeParts(b.pieces), unlikeParts(a.pieces));
         case Criterion::PartsApart:
             return sign(reachesIntoParts(b.pieces) + reachesOutOfAlone(b.pieces),
-                        reachesIntoParts(a.pieces) + reachesOutOfAlone(a.pieces));
+                reachesIntoParts(a.pieces) + reachesOutOfAlone(a.pieces));
         case Criterion::FewerFrames:
             return sign(enclosingCount(b.pieces), enclosingCount(a.pieces));
         default:
@@ -697,11 +700,12 @@ private:
         return unlikeQ < unlikeP && drawnAsItself(q.root, q.strokes) ? -1 : 0;
     }
 
-    // Whether two lines cross: they meet, and each runs on clear past the
-    // other on both sides (not one ending on the other).
-    static bool cross(const QPolygonF& a, const QPolygonF& b)
+    // Whether two lines cross: they meet (gap, the lines' distance apart, is
+    // 0), and each runs on clear past the other on both sides (not one ending
+    // on the other).
+    static bool cross(const QPolygonF& a, const QPolygonF& b, double gap)
     {
-        return lineGap(a, b) == 0 && endGap(a, b) > TouchingGap && endGap(b, a) > TouchingGap;
+        return gap == 0 && endGap(a, b) > TouchingGap && endGap(b, a) > TouchingGap;
     }
 
     // The pairs of a piece's strokes that cross where the root's own
@@ -713,9 +717,30 @@ private:
         int unlike = 0;
         for (size_t i = 0; i < p.strokes.size(); ++i)
             for (size_t j = i + 1; j < p.strokes.size(); ++j)
-                unlike += cross(p.root->shape[i], p.root->shape[j])
-                    != cross((*centreLines_)[size_t(p.strokes[i])], (*centreLines_)[size_t(p.strokes[j])]);
+                unlike += ownCross(p.root, i, j) != placedCross(p.strokes[i], p.strokes[j]);
         return unlike;
+    }
+
+    // Whether two strokes of the character cross. Rankings ask for the same
+    // pairs many times over, so each is measured once.
+    bool placedCross(int a, int b) const
+    {
+        if (placedCrossings_.empty())
+            placedCrossings_.assign(size_t(n_) * size_t(n_), NotMeasured);
+        signed char& crossing = placedCrossings_[size_t(std::min(a, b)) * size_t(n_) + size_t(std::max(a, b))];
+        if (crossing == NotMeasured)
+            crossing = cross((*centreLines_)[size_t(a)], (*centreLines_)[size_t(b)], placedGap(a, b));
+        return crossing;
+    }
+
+    // Whether two strokes of a root's own drawing cross, measured once.
+    bool ownCross(const Root* root, size_t a, size_t b) const
+    {
+        const auto key = std::tuple {root, a, b};
+        const auto known = ownCrossings_.find(key);
+        if (known != ownCrossings_.end())
+            return known->second;
+        return ownCrossings_[key] = cross(root->shape[a], root->shape[b], ownGap(root, a, b));
     }
 
     // A root whose shape is cut from another character (犭头 from 犭) names
@@ -746,16 +771,16 @@ private:
     // contents go uncoded and the other piece is a cut of that frame ("匚(虐)").
     static bool framesUncoded(const Piece& frame, size_t k, size_t pieceCount, const Piece& cut)
     {
-        return frame.root->encloses() && k == LastCodedBeforeLast && pieceCount > CodedPieces
-            && cut.root->glyph == frame.root->glyph && !cut.root->usualForm();
+        return frame.root->encloses() && k == LastCodedBeforeLast && pieceCount > CodedPieces &&
+            cut.root->glyph == frame.root->glyph && !cut.root->usualForm();
     }
 
     int unlikeCount(const std::vector<Piece>& pieces) const
     {
         if (!shapesRank_)
             return 0;
-        return int(std::count_if(pieces.begin(), pieces.end(),
-                                 [this](const Piece& p) { return !drawnAsItself(p.root, p.strokes); }));
+        return int(std::count_if(
+            pieces.begin(), pieces.end(), [this](const Piece& p) { return !drawnAsItself(p.root, p.strokes); }));
     }
 
     // Roots whose joints stand far open where they are placed; they rank
@@ -788,8 +813,7 @@ private:
             const bool coded = k < 3 || k + 1 == pieces.size();
             const std::vector<int>& strokes = pieces[k].strokes;
             for (const KnownPart& part : *parts_)
-                if (coded && strokes.front() >= part.from && strokes.back() < part.to
-                    && !ownPieceOf(part, pieces[k]))
+                if (coded && strokes.front() >= part.from && strokes.back() < part.to && !ownPieceOf(part, pieces[k]))
                     ++n;
             if (coded && joinsParts(strokes))
                 ++n;
@@ -826,10 +850,9 @@ private:
     {
         const auto holds = [](const KnownPart& part, int s) { return s >= part.from && s < part.to; };
         return std::any_of(parts_->begin(), parts_->end(), [&](const KnownPart& first) {
-            return holds(first, strokes.front())
-                && std::any_of(parts_->begin(), parts_->end(), [&](const KnownPart& next) {
-                       return next.from >= first.to && holds(next, strokes.back());
-                   });
+            return holds(first, strokes.front()) &&
+                std::any_of(parts_->begin(), parts_->end(),
+                    [&](const KnownPart& next) { return next.from >= first.to && holds(next, strokes.back()); });
         });
     }
 
@@ -844,8 +867,8 @@ private:
         int n = 0;
         for (const Piece& p : pieces)
             for (const KnownPart& part : *parts_)
-                if (p.strokes.front() < part.from && p.strokes.back() == part.from && !p.root->encloses()
-                    && !runsInto(p.strokes, part.from))
+                if (p.strokes.front() < part.from && p.strokes.back() == part.from && !p.root->encloses() &&
+                    !runsInto(p.strokes, part.from))
                     ++n;
         return n;
     }
@@ -857,8 +880,7 @@ private:
         if (!centreLines_)
             return false;
         return std::any_of(strokes.begin(), strokes.end(), [&](int s) {
-            return s < stroke
-                && endGap((*centreLines_)[size_t(s)], (*centreLines_)[size_t(stroke)]) < TouchingGap;
+            return s < stroke && endGap((*centreLines_)[size_t(s)], (*centreLines_)[size_t(stroke)]) < TouchingGap;
         });
     }
 
@@ -900,7 +922,7 @@ private:
     // in writing order.
     struct Layout {
         bool sideBySide = false; // to the left, overlapping by little
-        bool stacked = false;    // above, overlapping by little
+        bool stacked = false; // above, overlapping by little
         bool standClear = false; // parts of two strokes and more, beside or above without overlapping
     };
 
@@ -941,6 +963,9 @@ private:
     mutable std::vector<double> placedGaps_; // n by n, -1 where not yet measured
     mutable std::optional<Layout> layout_; // measured once, where a letter asks
     mutable std::map<std::tuple<const Root*, size_t, size_t>, double> ownGaps_;
+    static constexpr signed char NotMeasured = -1;
+    mutable std::vector<signed char> placedCrossings_; // n by n: 1 cross, 0 not, NotMeasured
+    mutable std::map<std::tuple<const Root*, size_t, size_t>, bool> ownCrossings_;
     std::vector<const Root*> plainRoots_;
     std::vector<std::pair<int, int>> aloneSpans_; // strokes [from, to) drawn as a root typed only alone
     std::vector<Piece> pieces_;
@@ -1015,47 +1040,52 @@ Decomposition fromPieces(const std::vector<Piece>& pieces, size_t codeLength)
 
 const std::vector<CriterionInfo>& criteria()
 {
-    static const std::vector<CriterionInfo> all{
-        {Criterion::SingleStroke, RankScope::None, "单笔画", "a single stroke is typed as its key twice and ll", "一 丨 丿 丶 乙"},
-        {Criterion::KeyName, RankScope::None, "键名字", "the character that names its key is typed as the key four times", "王 土 口"},
+    static const std::vector<CriterionInfo> all {
+        {Criterion::SingleStroke, RankScope::None, "单笔画", "a single stroke is typed as its key twice and ll",
+            "一 丨 丿 丶 乙"},
+        {Criterion::KeyName, RankScope::None, "键名字",
+            "the character that names its key is typed as the key four times", "王 土 口"},
         {Criterion::ComponentCharacter, RankScope::None, "成字字根",
-         "a root that is a character is typed as its key, then its first, second and last strokes", "五 八 犭"},
+            "a root that is a character is typed as its key, then its first, second and last strokes", "五 八 犭"},
         {Criterion::Exception, RankScope::None, "例外", "split by hand in the reviewed exception table", "年 噩"},
         {Criterion::OnlySplit, RankScope::None, "唯一拆法", "only one split of the strokes fits the code", "中 你"},
         {Criterion::Identification, RankScope::Split, "末笔识别码",
-         "the identification letter names the class of the last stroke (of the part a frame or 辶 carries)",
-         "边 迪"},
+            "the identification letter names the class of the last stroke (of the part a frame or 辶 carries)",
+            "边 迪"},
         {Criterion::StructureSeen, RankScope::Split, "末笔字型识别码",
-         "the structure the identification letter names (left-right, top-bottom, mixed) is not belied by the "
-         "drawing: no parts side by side or stacked for the first two, parts standing clear for the last",
-         "庸 袮"},
-        {Criterion::DrawnAsItself, RankScope::Split, "兼顾直观", "each root looks like its own drawing where it stands", "带 帝 僉 冰"},
+            "the structure the identification letter names (left-right, top-bottom, mixed) is not belied by the "
+            "drawing: no parts side by side or stacked for the first two, parts standing clear for the last",
+            "庸 袮"},
+        {Criterion::DrawnAsItself, RankScope::Split, "兼顾直观", "each root looks like its own drawing where it stands",
+            "带 帝 僉 冰"},
         {Criterion::PartKeptWhole, RankScope::Split, "兼顾直观",
-         "a part that is a character of its own splits as that character does", "拌 袋 镁"},
+            "a part that is a character of its own splits as that character does", "拌 袋 镁"},
         {Criterion::PartsApart, RankScope::Split, "能散不连",
-         "no root joins the end of one part (a root typed whole only alone, or before a part that is a character) "
-         "with the next",
-         "堡 琢"},
-        {Criterion::FrameHoldsMore, RankScope::Position, "取大优先", "of two frames from the same stroke, the one holding more", "斌 惑"},
-        {Criterion::LargerFirst, RankScope::Position, "取大优先", "the larger root first, position by position", "班 赢"},
+            "no root joins the end of one part (a root typed whole only alone, or before a part that is a character) "
+            "with the next",
+            "堡 琢"},
+        {Criterion::FrameHoldsMore, RankScope::Position, "取大优先",
+            "of two frames from the same stroke, the one holding more", "斌 惑"},
+        {Criterion::LargerFirst, RankScope::Position, "取大优先", "the larger root first, position by position",
+            "班 赢"},
         {Criterion::FrameAroundUncoded, RankScope::Position, "兼顾直观",
-         "a frame round its uncoded contents before a cut of that frame over as many strokes", "榘"},
+            "a frame round its uncoded contents before a cut of that frame over as many strokes", "榘"},
         {Criterion::FewerFrames, RankScope::Split, "能连不交", "fewer roots written around or through others", "拣 练"},
         {Criterion::CloserDrawing, RankScope::Position, "兼顾直观",
-         "where two rows of one key fit the same strokes, the one whose own drawing they look more like: first "
-         "crossing where it crosses, then nearer in shape",
-         "青 表 (龶), 主 弄 (王), 匿 诺 (ナ)"},
+            "where two rows of one key fit the same strokes, the one whose own drawing they look more like: first "
+            "crossing where it crosses, then nearer in shape",
+            "青 表 (龶), 主 弄 (王), 匿 诺 (ナ)"},
         {Criterion::TieNumber, RankScope::Position, "表序",
-         "nothing else tells the splits apart: where both place the same strokes, the root whose row states the "
-         "smaller tie number (roots.tsv's last column)",
-         "从 众 (人 before 八)"},
+            "nothing else tells the splits apart: where both place the same strokes, the root whose row states the "
+            "smaller tie number (roots.tsv's last column)",
+            "从 众 (人 before 八)"},
     };
     return all;
 }
 
 const CriterionInfo& criterionInfo(Criterion id)
 {
-    static const CriterionInfo none{Criterion::None, RankScope::None, "", "", ""};
+    static const CriterionInfo none {Criterion::None, RankScope::None, "", "", ""};
     for (const CriterionInfo& c : criteria())
         if (c.id == id)
             return c;
@@ -1068,15 +1098,15 @@ bool identificationFits(char letter, char strokeClass)
 }
 
 Decomposition decompose(const RootTable& roots, const QString& ch, const QString& fullCode, const QString& classes,
-                        const std::vector<QPolygonF>* centreLines, const std::vector<KnownPart>* parts)
+    const std::vector<QPolygonF>* centreLines, const std::vector<KnownPart>* parts)
 {
     const std::string code = fullCode.toStdString();
     const std::string s = classes.toStdString();
     const int n = int(s.size());
     Decomposition failed;
-    const bool wellFormed = (code.size() == 3 || code.size() == 4)
-        && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'y'; })
-        && n > 0 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '1' && c <= '5'; });
+    const bool wellFormed = (code.size() == 3 || code.size() == 4) &&
+        std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'y'; }) && n > 0 &&
+        std::all_of(s.begin(), s.end(), [](char c) { return c >= '1' && c <= '5'; });
     if (!wellFormed) {
         failed.reason = QStringLiteral("full code \"%1\" or stroke classes \"%2\" malformed").arg(fullCode, classes);
         return failed;
@@ -1117,4 +1147,4 @@ Decomposition decompose(const RootTable& roots, const QString& ch, const QString
     return failed;
 }
 
-}
+} // namespace lumbrell::data
