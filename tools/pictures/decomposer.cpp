@@ -17,6 +17,15 @@
 namespace lumbrell::data {
 namespace {
 
+// What a cache holds for a key, measured the first time it is asked for.
+template <typename Key, typename Value, typename Measure>
+Value measuredOnce(std::map<Key, Value>& cache, const Key& key, Measure measure)
+{
+    if (const auto known = cache.find(key); known != cache.end())
+        return known->second;
+    return cache[key] = measure();
+}
+
 std::vector<int> strokeRange(int from, int to)
 {
     std::vector<int> v(std::max(0, to - from));
@@ -265,11 +274,7 @@ private:
     // How far apart two strokes of a root's own drawing lie, measured once.
     double ownGap(const Root* root, size_t a, size_t b) const
     {
-        const auto key = std::tuple {root, a, b};
-        const auto known = ownGaps_.find(key);
-        if (known != ownGaps_.end())
-            return known->second;
-        return ownGaps_[key] = lineGap(root->shape[a], root->shape[b]);
+        return measuredOnce(ownGaps_, std::tuple {root, a, b}, [&] { return lineGap(root->shape[a], root->shape[b]); });
     }
 
     // A row that shares its strokes with other rows of its key and whose
@@ -736,11 +741,8 @@ private:
     // Whether two strokes of a root's own drawing cross, measured once.
     bool ownCross(const Root* root, size_t a, size_t b) const
     {
-        const auto key = std::tuple {root, a, b};
-        const auto known = ownCrossings_.find(key);
-        if (known != ownCrossings_.end())
-            return known->second;
-        return ownCrossings_[key] = cross(root->shape[a], root->shape[b], ownGap(root, a, b));
+        return measuredOnce(ownCrossings_, std::tuple {root, a, b},
+            [&] { return cross(root->shape[a], root->shape[b], ownGap(root, a, b)); });
     }
 
     // A root whose shape is cut from another character (犭头 from 犭) names
