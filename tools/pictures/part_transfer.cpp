@@ -60,7 +60,10 @@ int ink(const Bitmap& b)
     return n;
 }
 
-Bitmap rendered(const std::vector<QPainterPath>& paths, const QTransform& place, int cells)
+// The paths painted white on black, cells by cells, each row of pixels packed
+// into one word of bits (bit x for column x).
+template <typename Word, size_t Rows>
+std::array<Word, Rows> packedRows(const std::vector<QPainterPath>& paths, const QTransform& place, int cells)
 {
     QImage image(cells, cells, QImage::Format_Grayscale8);
     image.fill(0);
@@ -72,36 +75,24 @@ Bitmap rendered(const std::vector<QPainterPath>& paths, const QTransform& place,
         for (const QPainterPath& path : paths)
             p.drawPath(path);
     }
-    Bitmap b {};
+    std::array<Word, Rows> packed {};
     for (int y = 0; y < cells; ++y) {
         const uchar* line = image.constScanLine(y);
         for (int x = 0; x < cells; ++x)
             if (line[x] > 127)
-                b[size_t(y)] |= Row(1) << x;
+                packed[size_t(y)] |= Word(1) << x;
     }
-    return b;
+    return packed;
+}
+
+Bitmap rendered(const std::vector<QPainterPath>& paths, const QTransform& place, int cells)
+{
+    return packedRows<Row, FineCells>(paths, place, cells);
 }
 
 Thumb thumbOf(const std::vector<QPainterPath>& paths)
 {
-    QImage image(ThumbCells, ThumbCells, QImage::Format_Grayscale8);
-    image.fill(0);
-    {
-        QPainter p(&image);
-        p.setTransform(QTransform::fromScale(ThumbCells / Square, ThumbCells / Square));
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        for (const QPainterPath& path : paths)
-            p.drawPath(path);
-    }
-    Thumb t {};
-    for (int y = 0; y < ThumbCells; ++y) {
-        const uchar* line = image.constScanLine(y);
-        for (int x = 0; x < ThumbCells; ++x)
-            if (line[x] > 127)
-                t[size_t(y)] |= quint32(1) << x;
-    }
-    return t;
+    return packedRows<quint32, ThumbCells>(paths, QTransform(), ThumbCells);
 }
 
 // How well the part lies on the glyph where it stands in its own character:
