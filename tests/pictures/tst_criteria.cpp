@@ -69,6 +69,28 @@ Decomposition splitOnOwnDrawing(const RootTable& roots, const QString& ch, const
     return decompose(roots, ch, code, classes, &drawing.medians);
 }
 
+// The split of a character on its own drawing, guided by one known part (its
+// character, code and stroke classes) wherever that part begins or ends it;
+// found gets the parts so placed. A drawing that cannot be read comes back
+// as a failed split saying why.
+Decomposition splitGuidedByPart(const RootTable& roots, const QString& ch, const QString& code,
+                                const QString& classes, const QStringList& part, std::vector<KnownPart>& found)
+{
+    StrokeOutlines drawing, partDrawing;
+    Decomposition unread;
+    if (!loadStrokeOutlines(HanziWriter, ch, drawing, &unread.reason)
+        || !loadStrokeOutlines(HanziWriter, part[0], partDrawing, &unread.reason))
+        return unread;
+    KnownParts known;
+    known.add(part[2], partDrawing.medians, decompose(roots, part[0], part[1], part[2], &partDrawing.medians),
+              part[1], PartKeys::First);
+    const OwnRoots own = ownRootsOf(decompose(roots, ch, code, classes, &drawing.medians));
+    found = known.endingOf(classes, drawing.medians, own);
+    for (const KnownPart& beginning : known.beginningOf(classes, drawing.medians, code[0].toLatin1(), own))
+        found.push_back(beginning);
+    return decompose(roots, ch, code, classes, &drawing.medians, &found);
+}
+
 } // namespace
 
 class TestCriteria : public QObject {
@@ -396,20 +418,10 @@ private Q_SLOTS:
         QFETCH(QStringList, part);
         QFETCH(QString, line);
         const QString ch = QString::fromUtf8(QTest::currentDataTag());
-        StrokeOutlines drawing, partDrawing;
-        QString error;
-        QVERIFY2(loadStrokeOutlines(HanziWriter, ch, drawing, &error), qPrintable(error));
-        QVERIFY2(loadStrokeOutlines(HanziWriter, part[0], partDrawing, &error), qPrintable(error));
-        KnownParts known;
-        known.add(part[2], partDrawing.medians, decompose(roots, part[0], part[1], part[2], &partDrawing.medians),
-                  part[1], PartKeys::First);
-        const OwnRoots own = ownRootsOf(decompose(roots, ch, code, classes, &drawing.medians));
-        std::vector<KnownPart> parts = known.endingOf(classes, drawing.medians, own);
-        for (const KnownPart& beginning : known.beginningOf(classes, drawing.medians, code[0].toLatin1(), own))
-            parts.push_back(beginning);
-        QCOMPARE(parts.size(), size_t(1));
-        const Decomposition d = decompose(roots, ch, code, classes, &drawing.medians, &parts);
+        std::vector<KnownPart> parts;
+        const Decomposition d = splitGuidedByPart(roots, ch, code, classes, part, parts);
         QVERIFY2(d.ok(), qPrintable(d.reason));
+        QCOMPARE(parts.size(), size_t(1));
         QCOMPARE(positionRootsLine(ch, code, d), line);
     }
 
@@ -525,20 +537,9 @@ private Q_SLOTS:
         QFETCH(QString, classes);
         QFETCH(QStringList, lookAlike);
         QFETCH(QString, split);
-        const QString ch = QString::fromUtf8(QTest::currentDataTag());
-        StrokeOutlines drawing, partDrawing;
-        QString error;
-        QVERIFY2(loadStrokeOutlines(HanziWriter, ch, drawing, &error), qPrintable(error));
-        QVERIFY2(loadStrokeOutlines(HanziWriter, lookAlike[0], partDrawing, &error), qPrintable(error));
-        KnownParts known;
-        known.add(lookAlike[2], partDrawing.medians,
-                  decompose(roots, lookAlike[0], lookAlike[1], lookAlike[2], &partDrawing.medians), lookAlike[1],
-                  PartKeys::First);
-        const OwnRoots own = ownRootsOf(decompose(roots, ch, code, classes, &drawing.medians));
-        std::vector<KnownPart> parts = known.endingOf(classes, drawing.medians, own);
-        for (const KnownPart& beginning : known.beginningOf(classes, drawing.medians, code[0].toLatin1(), own))
-            parts.push_back(beginning);
-        const Decomposition d = decompose(roots, ch, code, classes, &drawing.medians, &parts);
+        std::vector<KnownPart> parts;
+        const Decomposition d = splitGuidedByPart(roots, QString::fromUtf8(QTest::currentDataTag()), code, classes,
+                                                  lookAlike, parts);
         QVERIFY2(d.ok(), qPrintable(d.reason));
         QCOMPARE(shown(d), split);
     }
